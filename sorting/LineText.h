@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineCollation.h"
 #include "TStrings.h"
 
 #include <string>
@@ -18,5 +19,6 @@ std::u16string WriteLines(const TStrings& Lines);
 
 // Read, order and write back: the text the "Trier" command leaves behind.
 std::u16string SortedText(std::u16string_view Text);
+std::u16string SortedText(std::u16string_view Text, const LineCollation& Collation);
 
 } // namespace lindavo

@@ -1,0 +1,167 @@
+#include "LineCollation.h"
+
+#include "CollationLocale.h"
+
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace lindavo {
+
+namespace {
+
+// Hyphens and apostrophes: ignored by the word order, kept for the final tie.
+bool IsWordMark(char16_t C)
+{
+    switch (C) {
+    case u'-':
+    case u'\'':
+    case u'\u00AD':
+    case u'\u2010':
+    case u'\u2011':
+    case u'\uFF07':
+    case u'\uFE63':
+    case u'\uFE58':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A line without its word marks, and the marks that were taken out. The tie
+// part lists each mark as its position (4 bytes) then its code unit (2 bytes),
+// big-endian, so that comparing it byte by byte compares the marks in order.
+struct SplitLine {
+    std::u16string_view Letters;
+    std::u16string Stripped;
+    std::vector<std::uint8_t> Tie;
+};
+
+void Split(std::u16string_view Line, SplitLine& Out)
+{
+    Out.Tie.clear();
+    if (std::none_of(Line.begin(), Line.end(), IsWordMark)) {
+        Out.Letters = Line;
+        return;
+    }
+    Out.Stripped.clear();
+    for (std::size_t Position = 0; Position < Line.size(); ++Position) {
+        const char16_t C = Line[Position];
+        if (!IsWordMark(C)) {
+            Out.Stripped += C;
+            continue;
+        }
+        const auto P = static_cast<std::uint32_t>(Position);
+        const std::uint8_t Bytes[] = {
+            static_cast<std::uint8_t>(P >> 24), static_cast<std::uint8_t>(P >> 16),
+            static_cast<std::uint8_t>(P >> 8), static_cast<std::uint8_t>(P),
+            static_cast<std::uint8_t>(C >> 8), static_cast<std::uint8_t>(C)};
+        Out.Tie.insert(Out.Tie.end(), std::begin(Bytes), std::end(Bytes));
+    }
+    Out.Letters = Out.Stripped;
+}
+
+std::int32_t IcuLength(std::u16string_view Text)
+{
+    if (Text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("Ligne trop longue pour être comparée");
+    return static_cast<std::int32_t>(Text.size());
+}
+
+int CompareBytes(const std::uint8_t* A, std::size_t LengthA, const std::uint8_t* B, std::size_t LengthB)
+{
+    const std::size_t Common = std::min(LengthA, LengthB);
+    if (Common != 0) {
+        if (int R = std::memcmp(A, B, Common); R != 0)
+            return R < 0 ? -1 : 1;
+    }
+    return LengthA < LengthB ? -1 : (LengthA > LengthB ? 1 : 0);
+}
+
+void CheckIcu(UErrorCode Status, const std::string& Locale)
+{
+    if (U_FAILURE(Status))
+        throw std::runtime_error("Impossible d'ouvrir l'ordre alphabétique de la langue « " + Locale
+                                 + " » : " + u_errorName(Status));
+}
+
+} // namespace
+
+void LineCollation::CloseCollator::operator()(UCollator* Collator) const
+{
+    ucol_close(Collator);
+}
+
+LineCollation::LineCollation(const std::string& IcuLocale)
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    Collator.reset(ucol_open(IcuLocale.c_str(), &Status));
+    CheckIcu(Status, IcuLocale);
+    // Secondary strength: case and width ignored, accents count.
+    ucol_setAttribute(Collator.get(), UCOL_STRENGTH, UCOL_SECONDARY, &Status);
+    ucol_setAttribute(Collator.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &Status);
+    char Language[ULOC_LANG_CAPACITY] = {};
+    UErrorCode LanguageStatus = U_ZERO_ERROR;
+    uloc_getLanguage(IcuLocale.c_str(), Language, sizeof Language, &LanguageStatus);
+    // French dictionaries weigh the last accent of a word first: cote < côte < coté < côté.
+    if (U_SUCCESS(LanguageStatus) && std::string_view(Language) == "fr")
+        ucol_setAttribute(Collator.get(), UCOL_FRENCH_COLLATION, UCOL_ON, &Status);
+    CheckIcu(Status, IcuLocale);
+}
+
+const LineCollation& LineCollation::User()
+{
+    static const LineCollation Instance(UserCollationLocale());
+    return Instance;
+}
+
+int LineCollation::Compare(std::u16string_view S1, std::u16string_view S2) const
+{
+    SplitLine A;
+    SplitLine B;
+    Split(S1, A);
+    Split(S2, B);
+    const UCollationResult R = ucol_strcoll(Collator.get(), A.Letters.data(), IcuLength(A.Letters),
+                                            B.Letters.data(), IcuLength(B.Letters));
+    if (R != UCOL_EQUAL)
+        return R == UCOL_LESS ? -1 : 1;
+    return CompareBytes(A.Tie.data(), A.Tie.size(), B.Tie.data(), B.Tie.size());
+}
+
+std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::uint8_t>& Keys) const
+{
+    SplitLine Parts;
+    Split(Line, Parts);
+    const std::int32_t Length = IcuLength(Parts.Letters);
+    const std::size_t Start = Keys.size();
+    // Most keys fit in this guess; a longer one is asked for again at its size.
+    std::size_t Room = 3 * Parts.Letters.size() + 16;
+    for (;;) {
+        if (Room > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            throw std::length_error("Ligne trop longue pour être comparée");
+        Keys.resize(Start + Room);
+        const std::int32_t Needed = ucol_getSortKey(Collator.get(), Parts.Letters.data(), Length,
+                                                    Keys.data() + Start, static_cast<std::int32_t>(Room));
+        if (Needed <= 0)
+            throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne");
+        if (static_cast<std::size_t>(Needed) <= Room) {
+            Keys.resize(Start + static_cast<std::size_t>(Needed));
+            break;
+        }
+        Room = static_cast<std::size_t>(Needed);
+    }
+    Keys.insert(Keys.end(), Parts.Tie.begin(), Parts.Tie.end());
+    return Keys.size() - Start;
+}
+
+int LineCollation::CompareKeys(const std::uint8_t* Key1, std::size_t Length1,
+                               const std::uint8_t* Key2, std::size_t Length2)
+{
+    return CompareBytes(Key1, Length1, Key2, Length2);
+}
+
+} // namespace lindavo
