@@ -1,0 +1,110 @@
+#include "SortFilterUtf8.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace lindavo {
+
+namespace {
+
+bool InRange(unsigned char Byte, unsigned char Low, unsigned char High)
+{
+    return Byte >= Low && Byte <= High;
+}
+
+} // namespace
+
+Utf8Decoded DecodeUtf8(std::string_view Bytes)
+{
+    Utf8Decoded Result;
+    Result.Text.reserve(Bytes.size());
+    const std::size_t Size = Bytes.size();
+    std::size_t I = 0;
+    auto At = [&](std::size_t K) { return static_cast<unsigned char>(Bytes[K]); };
+    while (I < Size) {
+        const unsigned char B0 = At(I);
+        if (B0 < 0x80) {
+            Result.Text += static_cast<char16_t>(B0);
+            ++I;
+            continue;
+        }
+        // Length and the allowed range of the second byte, which is where
+        // overlong forms, surrogates and values past U+10FFFF show.
+        std::size_t Length = 0;
+        unsigned char Low = 0x80;
+        unsigned char High = 0xBF;
+        if (InRange(B0, 0xC2, 0xDF)) {
+            Length = 2;
+        } else if (B0 == 0xE0) {
+            Length = 3;
+            Low = 0xA0;
+        } else if (B0 == 0xED) {
+            Length = 3;
+            High = 0x9F;
+        } else if (InRange(B0, 0xE1, 0xEF)) {
+            Length = 3;
+        } else if (B0 == 0xF0) {
+            Length = 4;
+            Low = 0x90;
+        } else if (InRange(B0, 0xF1, 0xF3)) {
+            Length = 4;
+        } else if (B0 == 0xF4) {
+            Length = 4;
+            High = 0x8F;
+        } else {
+            Result.InvalidAt = I;
+            return Result;
+        }
+        if (Size - I < Length || !InRange(At(I + 1), Low, High)) {
+            Result.InvalidAt = I;
+            return Result;
+        }
+        std::uint32_t CodePoint = B0 & (0x7F >> Length);
+        for (std::size_t K = 1; K < Length; ++K) {
+            const unsigned char B = At(I + K);
+            if (!InRange(B, 0x80, 0xBF)) {
+                Result.InvalidAt = I;
+                return Result;
+            }
+            CodePoint = (CodePoint << 6) | (B & 0x3F);
+        }
+        if (CodePoint < 0x10000) {
+            Result.Text += static_cast<char16_t>(CodePoint);
+        } else {
+            CodePoint -= 0x10000;
+            Result.Text += static_cast<char16_t>(0xD800 + (CodePoint >> 10));
+            Result.Text += static_cast<char16_t>(0xDC00 + (CodePoint & 0x3FF));
+        }
+        I += Length;
+    }
+    return Result;
+}
+
+void AppendUtf8(std::u16string_view Text, std::string& Out)
+{
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        std::uint32_t C = Text[I];
+        if (C < 0x80) {
+            Out += static_cast<char>(C);
+            continue;
+        }
+        if (C >= 0xD800 && C <= 0xDFFF) {
+            if (C > 0xDBFF || I + 1 == Text.size() || Text[I + 1] < 0xDC00 || Text[I + 1] > 0xDFFF)
+                throw std::invalid_argument("Texte UTF-16 mal formé");
+            C = 0x10000 + ((C - 0xD800) << 10) + (Text[++I] - 0xDC00u);
+        }
+        if (C < 0x800) {
+            Out += static_cast<char>(0xC0 | (C >> 6));
+        } else if (C < 0x10000) {
+            Out += static_cast<char>(0xE0 | (C >> 12));
+            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        } else {
+            Out += static_cast<char>(0xF0 | (C >> 18));
+            Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        }
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    }
+}
+
+} // namespace lindavo
