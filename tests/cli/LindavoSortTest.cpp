@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs lindavo-sort in a temporary directory of its own, under a fixed locale.
+class LindavoSortTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string Template = (fs::temp_directory_path() / "lindavo-sort-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(Template.data()), nullptr);
+        Dir = Template;
+    }
+
+    void TearDown() override { fs::remove_all(Dir); }
+
+    static std::string Slurp(const fs::path& Path)
+    {
+        std::ifstream File(Path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+    }
+
+    fs::path WriteInput(const std::string& Bytes) const
+    {
+        const fs::path Path = Dir / "in";
+        std::ofstream(Path, std::ios::binary) << Bytes;
+        return Path;
+    }
+
+    // Environment and Redirect are spliced into the shell command line.
+    Outcome Run(const std::string& Input, const std::string& Args = "",
+                const std::string& Environment = "LC_ALL=fr_FR.UTF-8",
+                const std::string& Redirect = "") const
+    {
+        const fs::path In = WriteInput(Input);
+        const std::string Command = "env -u LANG -u LC_COLLATE " + Environment + " '" LINDAVO_SORT_PATH "' " + Args
+            + " < '" + In.string() + "' > '" + (Dir / "out").string() + "' 2> '" + (Dir / "err").string() + "' "
+            + Redirect;
+        const int Raw = std::system(Command.c_str());
+        return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, Slurp(Dir / "out"), Slurp(Dir / "err")};
+    }
+
+    fs::path Dir;
+};
+
+struct FilterCase {
+    const char* Name;
+    std::string Input;
+    std::string Output;
+};
+
+class LindavoSortFilterTest : public LindavoSortTest, public testing::WithParamInterface<FilterCase> {};
+
+TEST_P(LindavoSortFilterTest, WritesTheSortedText)
+{
+    const Outcome Result = Run(GetParam().Input);
+    EXPECT_EQ(Result.Status, 0) << Result.Err;
+    EXPECT_EQ(Result.Out, GetParam().Output);
+    EXPECT_EQ(Result.Err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LindavoSortFilterTest, testing::Values(
+    FilterCase {"List", "pomme\r\nPoire\r\nabricot\r\nPomme\r\nbanane\r\n",
+                "abricot\r\nbanane\r\nPoire\r\nPomme\r\npomme\r\n"},
+    FilterCase {"Empty", "", ""},
+    FilterCase {"NoFinalBreak", "banana", "banana\r\n"},
+    FilterCase {"OnlyBreak", "\r\n", "\r\n"},
+    FilterCase {"MixedBreaks", "d\nc\rb\r\na\n\r", "\r\na\r\nb\r\nc\r\nd\r\n"},
+    FilterCase {"EmptyLinesKept", "b\r\n\r\na\r\n\r\n\r\n", "\r\n\r\n\r\na\r\nb\r\n"},
+    FilterCase {"FrenchAccents", "côté\ncoté\ncôte\ncote\n", "cote\r\ncôte\r\ncoté\r\ncôté\r\n"},
+    FilterCase {"WordMarks", "porter\nporte-monnaie\nportefeuille\n", "portefeuille\r\nporte-monnaie\r\nporter\r\n"},
+    FilterCase {"EqualLinesReverse", "Paris\r\nparis\r\nPARIS", "PARIS\r\nparis\r\nParis\r\n"},
+    FilterCase {"NulAndAstral", std::string("b\0x\n\xF0\x9F\x98\x80\na\n", 10),
+                std::string("\xF0\x9F\x98\x80\r\na\r\nb\0x\r\n", 14)}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct LocaleCase {
+    const char* Environment;
+    const char* Output;
+};
+
+class LindavoSortLocaleTest : public LindavoSortTest, public testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(LindavoSortLocaleTest, OrdersForTheUserLocale)
+{
+    const Outcome Result = Run("côte\ncoté\n", "", GetParam().Environment);
+    EXPECT_EQ(Result.Status, 0) << Result.Err;
+    EXPECT_EQ(Result.Out, GetParam().Output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, LindavoSortLocaleTest, testing::Values(
+    LocaleCase {"LC_ALL=fr_FR.UTF-8", "côte\r\ncoté\r\n"},
+    LocaleCase {"LC_ALL=en_US.UTF-8", "coté\r\ncôte\r\n"},
+    LocaleCase {"LC_ALL= LC_COLLATE=fr_FR.UTF-8 LANG=en_US.UTF-8", "côte\r\ncoté\r\n"},
+    LocaleCase {"LC_ALL= LANG=fr_CA.UTF-8", "côte\r\ncoté\r\n"},
+    LocaleCase {"LC_ALL=C LANG=fr_FR.UTF-8", "coté\r\ncôte\r\n"}));
+
+struct InvalidCase {
+    const char* Name;
+    std::string Input;
+    std::size_t Offset;
+};
+
+class LindavoSortInvalidTest : public LindavoSortTest, public testing::WithParamInterface<InvalidCase> {};
+
+TEST_P(LindavoSortInvalidTest, RefusesAndNamesTheOffset)
+{
+    const Outcome Result = Run(GetParam().Input);
+    EXPECT_EQ(Result.Status, 1);
+    EXPECT_EQ(Result.Out, "");
+    EXPECT_EQ(Result.Err, "lindavo-sort : entrée UTF-8 invalide à l'octet " + std::to_string(GetParam().Offset) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, LindavoSortInvalidTest, testing::Values(
+    InvalidCase {"Latin1", "caf\xE9\r\nthé\r\n", 3},
+    InvalidCase {"Overlong", "a\r\n\xC0\xAF", 3},
+    InvalidCase {"Surrogate", "ok\r\n\xED\xA0\x80", 4},
+    InvalidCase {"CutOff", "fin\xE2\x82", 3},
+    // Far into a large input, after valid text.
+    InvalidCase {"Late", std::string(3'000'000, 'a') + "\xFF", 3'000'000}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(LindavoSortTest, AnswersHelpAndVersion)
+{
+    const Outcome Help = Run("", "--help");
+    EXPECT_EQ(Help.Status, 0);
+    EXPECT_NE(Help.Out.find("Utilisation : lindavo-sort"), std::string::npos);
+    const Outcome Version = Run("", "--version");
+    EXPECT_EQ(Version.Status, 0);
+    EXPECT_EQ(Version.Out, "lindavo-sort " LINDAVO_VERSION "\n");
+}
+
+TEST_F(LindavoSortTest, RefusesOtherArguments)
+{
+    for (const char* Args : {"-r", "--reverse", "fichier.txt", "--help --version"}) {
+        const Outcome Result = Run("b\na\n", Args);
+        EXPECT_EQ(Result.Status, 2) << Args;
+        EXPECT_EQ(Result.Out, "") << Args;
+        EXPECT_NE(Result.Err.find("Utilisation : lindavo-sort"), std::string::npos) << Args;
+    }
+}
+
+TEST_F(LindavoSortTest, ReportsWriteFailures)
+{
+    for (const char* Redirect : {">&-", "> /dev/full"}) {
+        const Outcome Result = Run("b\na\n", "", "LC_ALL=fr_FR.UTF-8", Redirect);
+        EXPECT_EQ(Result.Status, 1) << Redirect;
+        EXPECT_NE(Result.Err.find("écriture de la sortie impossible"), std::string::npos) << Redirect;
+    }
+}
+
+// About 50 MB of distinct lines in a scrambled order; the sorted text is known
+// because the lines differ only in a fixed-width number.
+TEST_F(LindavoSortTest, SortsFiftyMegabytes)
+{
+    constexpr std::size_t Count = 2'000'000;
+    auto LineFor = [](std::size_t N) {
+        char Buffer[64];
+        std::snprintf(Buffer, sizeof Buffer, "%sté n°%07zu — Zèbre-%c", N % 2 ? "É" : "é", N,
+                      static_cast<char>('a' + N % 26));
+        return std::string(Buffer);
+    };
+    std::string Input;
+    std::string Expected;
+    for (std::size_t I = 0; I < Count; ++I) {
+        // 1'000'003 is prime to Count: every number once, far from in order.
+        Input += LineFor(I * 1'000'003 % Count);
+        Input += I % 3 == 0 ? "\n" : "\r\n";
+        Expected += LineFor(I);
+        Expected += "\r\n";
+    }
+    ASSERT_GT(Input.size(), 50'000'000u);
+    const Outcome Result = Run(Input);
+    EXPECT_EQ(Result.Status, 0) << Result.Err;
+    EXPECT_EQ(Result.Out.size(), Expected.size());
+    EXPECT_TRUE(Result.Out == Expected) << "the sorted text differs";
+}
+
+TEST_F(LindavoSortTest, KeepsATenMillionCharacterLineWhole)
+{
+    std::string Long;
+    Long.reserve(20'000'000);
+    for (std::size_t I = 0; I < 5'000'000; ++I)
+        Long += I % 1000 == 999 ? "é" : "ab";
+    const Outcome Result = Run("b\n" + Long + "\na");
+    EXPECT_EQ(Result.Status, 0) << Result.Err;
+    EXPECT_TRUE(Result.Out == "a\r\n" + Long + "\r\nb\r\n") << "the long line was altered or misplaced";
+}
+
+} // namespace
