@@ -1,0 +1,19 @@
+#include "LindavoVersion.h"
+#include "MainIcon.h"
+#include "ScreenPlacement.h"
+#include "TApplication.h"
+#include "Unit1.h"
+
+int main(int argc, char** argv)
+{
+    TApplication Application(argc, argv);
+    Application.setApplicationVersion(QStringLiteral(LINDAVO_VERSION));
+    Application.setWindowIcon(MainIcon());
+
+    TForm1 MainForm;
+    Form1 = &MainForm;
+    ShowCentredOnScreen(MainForm);
+    const int ExitCode = Application.exec();
+    Form1 = nullptr;
+    return ExitCode;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The desktop's clipboard as the clipboard object uses it: one read or one
+// write of Unicode text per call. Tests put a fake behind it.
+class SystemClipboard {
+public:
+    virtual ~SystemClipboard() = default;
+
+    // The clipboard's text, or nothing when it holds no text.
+    // Throws EClipboardException when the clipboard cannot be opened.
+    virtual std::optional<QString> ReadText() = 0;
+
+    // Replaces everything on the clipboard with Text. False when the
+    // clipboard did not take it. Throws EClipboardException when the
+    // clipboard cannot be opened.
+    virtual bool StoreText(const QString& Text) = 0;
+
+protected:
+    SystemClipboard() = default;
+    SystemClipboard(const SystemClipboard&) = default;
+    SystemClipboard& operator=(const SystemClipboard&) = default;
+};

@@ -1,0 +1,51 @@
+#include "TClipboard.h"
+
+#include "DesktopClipboard.h"
+#include "Exceptions.h"
+
+#include <utility>
+
+TClipboard::TClipboard(std::unique_ptr<SystemClipboard> System)
+    : System(std::move(System))
+{
+}
+
+QString TClipboard::AsText() const
+{
+    std::optional<QString> Text = System->ReadText();
+    if (!Text)
+        return {};
+    const qsizetype Nul = Text->indexOf(QChar(u'\0'));
+    if (Nul >= 0)
+        Text->truncate(Nul);
+    return *std::move(Text);
+}
+
+void TClipboard::SetAsText(const QString& Text)
+{
+    if (!System->StoreText(Text))
+        throw EOutOfResources();
+}
+
+namespace {
+
+std::unique_ptr<TClipboard>& TheClipboard()
+{
+    static std::unique_ptr<TClipboard> Instance;
+    return Instance;
+}
+
+} // namespace
+
+TClipboard& Clipboard()
+{
+    std::unique_ptr<TClipboard>& Instance = TheClipboard();
+    if (!Instance)
+        Instance = std::make_unique<TClipboard>(std::make_unique<DesktopClipboard>());
+    return *Instance;
+}
+
+std::unique_ptr<TClipboard> SetClipboard(std::unique_ptr<TClipboard> NewClipboard)
+{
+    return std::exchange(TheClipboard(), std::move(NewClipboard));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "SystemClipboard.h"
+
+#include <QString>
+
+#include <memory>
+
+// The clipboard object: its text property AsText, read and written as
+// Unicode text only.
+class TClipboard {
+public:
+    explicit TClipboard(std::unique_ptr<SystemClipboard> System);
+
+    // The clipboard's text up to its first NUL; empty when it holds no text.
+    QString AsText() const;
+    // Puts Text on the clipboard in place of everything there. Throws
+    // EOutOfResources when the clipboard does not take it.
+    void SetAsText(const QString& Text);
+
+private:
+    std::unique_ptr<SystemClipboard> System;
+};
+
+// The application's clipboard object, over the desktop's clipboard,
+// created on first use.
+TClipboard& Clipboard();
+
+// Puts NewClipboard in place of the application's clipboard object and
+// hands back the previous one (empty if none was created yet).
+std::unique_ptr<TClipboard> SetClipboard(std::unique_ptr<TClipboard> NewClipboard);

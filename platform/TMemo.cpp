@@ -1,0 +1,124 @@
+#include "TMemo.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace {
+
+// Suspends a widget's painting while the text is replaced, then repaints once.
+class UpdatesSuspended {
+public:
+    explicit UpdatesSuspended(QWidget& Widget)
+        : Widget(Widget)
+        , WasEnabled(Widget.updatesEnabled())
+    {
+        Widget.setUpdatesEnabled(false);
+    }
+    ~UpdatesSuspended() { Widget.setUpdatesEnabled(WasEnabled); }
+    UpdatesSuspended(const UpdatesSuspended&) = delete;
+    UpdatesSuspended& operator=(const UpdatesSuspended&) = delete;
+
+private:
+    QWidget& Widget;
+    bool WasEnabled;
+};
+
+} // namespace
+
+TMemo::TMemo(QWidget* Parent)
+    : QsciScintilla(Parent)
+{
+    setUtf8(true);
+    setMargins(0);
+    for (int Margin = 0; Margin < 5; ++Margin)
+        setMarginWidth(Margin, 0);
+    setFolding(NoFoldStyle);
+    setAutoCompletionSource(AcsNone);
+    setWrapMode(WrapNone);
+    setEolMode(EolWindows);
+    setEolVisibility(false);
+    // Pasted and dropped text keeps its own line breaks.
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 0UL);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+    // The editor gave itself the application's font; follow the window's.
+    QWidget::setFont(QFont());
+    ApplyFont();
+    connect(this, &QsciScintilla::textChanged, this, [this] { LineView.Invalidate(); });
+}
+
+QString TMemo::Text() const
+{
+    const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    const auto* Bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(Bytes, Length);
+}
+
+void TMemo::ReplaceText(QStringView NewText)
+{
+    const QByteArray Utf8 = NewText.toUtf8();
+    {
+        const UpdatesSuspended Suspended(*this);
+        SendScintilla(SCI_BEGINUNDOACTION);
+        SendScintilla(SCI_SETTARGETRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(Utf8.size()), Utf8.constData());
+        SendScintilla(SCI_ENDUNDOACTION);
+        SendScintilla(SCI_GOTOPOS, 0UL);
+    }
+    LineView.Invalidate();
+}
+
+void TMemo::paste()
+{
+    // The editor's own paste turns every line break into the memo's; the
+    // clipboard's text is to be taken exactly as it is.
+    if (isReadOnly())
+        return;
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!Data || !Data->hasText())
+        return;
+    const QByteArray Utf8 = Data->text().toUtf8();
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_REPLACESEL, 0UL, Utf8.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
+bool TMemo::event(QEvent* E)
+{
+    if (E->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(E);
+        // Tab and Shift+Tab move the focus instead of inserting a tab.
+        const bool NoCommandModifier = !(Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (NoCommandModifier && (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab)) {
+            QAbstractScrollArea::focusNextPrevChild(Key->key() == Qt::Key_Tab && !(Key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        if (Key->matches(QKeySequence::Paste)) {
+            paste();
+            return true;
+        }
+    }
+    return QsciScintilla::event(E);
+}
+
+void TMemo::changeEvent(QEvent* E)
+{
+    QsciScintilla::changeEvent(E);
+    if (E->type() == QEvent::FontChange)
+        ApplyFont();
+}
+
+void TMemo::ApplyFont()
+{
+    // Text is drawn in the widget's font (the window's, by inheritance). The
+    // editor takes sizes in points only, so a pixel size is converted.
+    const QFont Font = font();
+    const double Points = Font.pixelSize() > 0 ? Font.pixelSize() * 72.0 / logicalDpiY() : Font.pointSizeF();
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, Font.family().toUtf8().constData());
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(Points * double{SC_FONT_SIZE_MULTIPLIER} + 0.5));
+    SendScintilla(SCI_STYLECLEARALL);
+}

@@ -1,0 +1,286 @@
+#include "ErrorBox.h"
+#include "ErrorBoxWatch.h"
+#include "FakeClipboard.h"
+#include "TApplication.h"
+#include "TButton.h"
+#include "TMemo.h"
+#include "Unit1.h"
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The window on screen with a fake clipboard behind it.
+class Commands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    }
+
+    void SetMemoText(const QString& Text)
+    {
+        Form.Memo1->ReplaceText(Text);
+        Form.Memo1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    }
+
+    // Clicks Button as a user would and gives back the error box it led to.
+    std::optional<SeenBox> Click(TButton* Button)
+    {
+        return WatchForErrorBox([Button] { QTest::mouseClick(Button, Qt::LeftButton); });
+    }
+
+    FakeClipboardInstalled Board;
+    TForm1 Form;
+};
+
+struct PasteCase {
+    const char* Name;
+    QString MemoBefore;
+    std::optional<QString> Clipboard;
+    QString MemoAfter;
+};
+
+class Paste : public Commands, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Paste, ClipboardTextBecomesTheWholeMemo)
+{
+    const PasteCase& C = GetParam();
+    SetMemoText(C.MemoBefore);
+    Board->Text = C.Clipboard;
+    EXPECT_EQ(Click(Form.Button1), std::nullopt);
+    EXPECT_EQ(Form.Memo1->Text(), C.MemoAfter);
+    EXPECT_EQ(Board->Text, C.Clipboard) << "reading changed the clipboard";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Paste,
+    ::testing::Values(
+        PasteCase{"ReplacesEverything", u"ancien\r\ntexte"_s, u"zèbre\r\nabeille\r\n"_s, u"zèbre\r\nabeille\r\n"_s},
+        PasteCase{"IntoEmptyMemo", u""_s, u"mot"_s, u"mot"_s},
+        PasteCase{"NoTextEmptiesTheMemo", u"gardé ?"_s, std::nullopt, u""_s},
+        PasteCase{"EmptyTextEmptiesTheMemo", u"gardé ?"_s, u""_s, u""_s},
+        PasteCase{"StopsAtTheFirstNul", u"x"_s, u"avant\0après\0fin"_s, u"avant"_s},
+        PasteCase{"LeadingNulGivesEmptyText", u"x"_s, u"\0reste"_s, u""_s},
+        PasteCase{"LineBreaksKeptAsTheyAre", u""_s, u"a\rb\nc\r\nd\n\r"_s, u"a\rb\nc\r\nd\n\r"_s},
+        PasteCase{"NothingTrimmed", u""_s, u"  espaces \t\r\n\r\n"_s, u"  espaces \t\r\n\r\n"_s},
+        PasteCase{"BeyondTheBasicPlane", u""_s, u"𝄞 clé\u00A0€"_s, u"𝄞 clé\u00A0€"_s}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Commands, PasteOfTheSameTextLeavesTheMemoUntouched)
+{
+    SetMemoText(u"même\rtexte\n"_s);
+    Board->Text = u"même\rtexte\n"_s;
+    QSignalSpy Changes(Form.Memo1, &QsciScintilla::textChanged);
+    EXPECT_EQ(Click(Form.Button1), std::nullopt);
+    EXPECT_EQ(Changes.count(), 0);
+    EXPECT_FALSE(Form.Memo1->isUndoAvailable());
+}
+
+TEST_F(Commands, PasteThatDiffersOnlyInLineBreaksReplaces)
+{
+    SetMemoText(u"a\r\nb"_s);
+    Board->Text = u"a\nb"_s;
+    Click(Form.Button1);
+    EXPECT_EQ(Form.Memo1->Text(), u"a\nb"_s);
+}
+
+struct SortCase {
+    const char* Name;
+    QString Before;
+    QString After;
+};
+
+class Sort : public Commands, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(Sort, LinesAreOrderedAndEachEndsWithCrLf)
+{
+    SetMemoText(GetParam().Before);
+    Board->Text = u"intact"_s;
+    EXPECT_EQ(Click(Form.Button2), std::nullopt);
+    EXPECT_EQ(Form.Memo1->Text(), GetParam().After);
+    EXPECT_EQ(Board->Text, u"intact"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Sort,
+    ::testing::Values(
+        SortCase{"EmptyMemoStaysEmpty", u""_s, u""_s},
+        SortCase{"OneLineGainsItsBreak", u"seul"_s, u"seul\r\n"_s},
+        SortCase{"FrenchOrderIgnoringCase", u"zèbre\r\nÉcrire\r\nabeille\r\nEcole\r\n"_s,
+                 u"abeille\r\nEcole\r\nÉcrire\r\nzèbre\r\n"_s},
+        SortCase{"LoneCrAndLfBreakLines", u"c\rb\na\r\n"_s, u"a\r\nb\r\nc\r\n"_s},
+        SortCase{"EmptyLinesComeFirst", u"x\r\n\r\nw\n"_s, u"\r\nw\r\nx\r\n"_s},
+        SortCase{"OnlyABreak", u"\r\n"_s, u"\r\n"_s}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Commands, SortIsOneUndoStepAndRedoable)
+{
+    const QString Before = u"poire\rabricot\npomme\r\n\r\nfigue"_s;
+    SetMemoText(Before);
+    Form.Memo1->setFocus();
+    Click(Form.Button2);
+    const QString Sorted = u"\r\nabricot\r\nfigue\r\npoire\r\npomme\r\n"_s;
+    ASSERT_EQ(Form.Memo1->Text(), Sorted);
+
+    QTest::keyClick(Form.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form.Memo1->Text(), Before);
+    EXPECT_FALSE(Form.Memo1->isUndoAvailable()) << "the sort took more than one undo step";
+
+    QTest::keyClick(Form.Memo1, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Form.Memo1->Text(), Sorted);
+}
+
+TEST_F(Commands, PasteIsOneUndoStep)
+{
+    SetMemoText(u"avant"_s);
+    Board->Text = u"après\r\n"_s;
+    Click(Form.Button1);
+    Form.Memo1->undo();
+    EXPECT_EQ(Form.Memo1->Text(), u"avant"_s);
+    EXPECT_FALSE(Form.Memo1->isUndoAvailable());
+}
+
+struct CopyCase {
+    const char* Name;
+    QString Memo;
+};
+
+class Copy : public Commands, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(Copy, WholeMemoTextGoesToTheClipboardExactly)
+{
+    SetMemoText(GetParam().Memo);
+    Board->Text = u"ancien contenu"_s;
+    EXPECT_EQ(Click(Form.Button3), std::nullopt);
+    EXPECT_EQ(Board->Text, GetParam().Memo);
+    EXPECT_EQ(Form.Memo1->Text(), GetParam().Memo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Copy,
+    ::testing::Values(CopyCase{"EmptyMemoStoresEmptyText", u""_s},
+                      CopyCase{"LineBreaksAsHeld", u"a\rb\nc\r\n\r\n"_s},
+                      CopyCase{"NoTrailingBreakAdded", u"sans fin"_s},
+                      CopyCase{"Accents", u"déjà vu\r\nœuvre\r\n𝄞"_s}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Commands, SortThenCopyLeavesTextEndingWithCrLf)
+{
+    SetMemoText(u"b\na"_s);
+    Click(Form.Button2);
+    Click(Form.Button3);
+    EXPECT_EQ(Board->Text, u"a\r\nb\r\n"_s);
+}
+
+// A failure leaves its handler through the button and reaches the error box.
+class Failures : public Commands {
+protected:
+    void ExpectErrorBox(const std::optional<SeenBox>& Box, const QString& Text)
+    {
+        ASSERT_TRUE(Box.has_value()) << "no error box";
+        EXPECT_EQ(Box->Text, Text);
+        EXPECT_EQ(Box->Title, TApplication::Instance().Title());
+        EXPECT_EQ(Box->Icon, QMessageBox::Critical);
+        EXPECT_EQ(Box->Buttons, QMessageBox::Ok);
+        EXPECT_EQ(Box->Modality, Qt::ApplicationModal);
+    }
+
+    const QString BusyMessage = "Impossible d'ouvrir le Presse-papiers : " + FakeClipboard::BusyReason + ".";
+};
+
+TEST_F(Failures, PasteFromABusyClipboardKeepsTheMemo)
+{
+    SetMemoText(u"à garder\r\n"_s);
+    Board->Text = u"nouveau"_s;
+    Board->HeldOpenElsewhere = true;
+    ExpectErrorBox(Click(Form.Button1), BusyMessage);
+    EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+
+    Board->HeldOpenElsewhere = false;
+    EXPECT_EQ(Click(Form.Button1), std::nullopt) << "the window is not usable after the failure";
+    EXPECT_EQ(Form.Memo1->Text(), u"nouveau"_s);
+}
+
+TEST_F(Failures, CopyToABusyClipboardLeavesItAsItWas)
+{
+    SetMemoText(u"texte"_s);
+    Board->Text = u"d'un autre programme"_s;
+    Board->HeldOpenElsewhere = true;
+    ExpectErrorBox(Click(Form.Button3), BusyMessage);
+    EXPECT_EQ(Board->Text, u"d'un autre programme"_s);
+    EXPECT_EQ(Form.Memo1->Text(), u"texte"_s);
+}
+
+TEST_F(Failures, CopyThatTheClipboardRefusesLeavesItEmpty)
+{
+    SetMemoText(u"texte"_s);
+    Board->Text = u"d'un autre programme"_s;
+    Board->RefusesText = true;
+    ExpectErrorBox(Click(Form.Button3), u"Ressources système insuffisantes."_s);
+    EXPECT_EQ(Board->Text, std::nullopt);
+    EXPECT_EQ(Form.Memo1->Text(), u"texte"_s);
+
+    Board->RefusesText = false;
+    EXPECT_EQ(Click(Form.Button3), std::nullopt);
+    EXPECT_EQ(Board->Text, u"texte"_s);
+}
+
+TEST_F(Failures, TitleFollowsTheExecutableName)
+{
+    Board->HeldOpenElsewhere = true;
+    const auto Box = Click(Form.Button1);
+    ASSERT_TRUE(Box.has_value());
+    EXPECT_EQ(Box->Title, TitleFromExecutable(QCoreApplication::applicationFilePath()));
+    EXPECT_FALSE(Box->Title.isEmpty());
+}
+
+struct FullStopCase {
+    QString Message;
+    QString Shown;
+};
+
+class FullStop : public ::testing::TestWithParam<FullStopCase> {};
+
+TEST_P(FullStop, AddedOnlyAfterACharacterBeyondTheFullStop)
+{
+    EXPECT_EQ(WithFullStop(GetParam().Message), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FullStop,
+    ::testing::Values(FullStopCase{u""_s, u""_s}, FullStopCase{u"Ressources"_s, u"Ressources."_s},
+                      FullStopCase{u"fini."_s, u"fini."_s}, FullStopCase{u"question ?"_s, u"question ?."_s},
+                      FullStopCase{u"exclamation!"_s, u"exclamation!"_s}, FullStopCase{u"a-"_s, u"a-"_s},
+                      FullStopCase{u"chemin/"_s, u"chemin/."_s}, FullStopCase{u"espace "_s, u"espace "_s},
+                      FullStopCase{u"0"_s, u"0."_s}, FullStopCase{u"été"_s, u"été."_s}));
+
+struct TitleCase {
+    QString Executable;
+    QString Title;
+};
+
+class Title : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(Title, FileNameCutAtItsFirstDotRestInLowerCase)
+{
+    EXPECT_EQ(TitleFromExecutable(GetParam().Executable), GetParam().Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Executables, Title,
+    ::testing::Values(TitleCase{u"/usr/bin/lindavo"_s, u"lindavo"_s},
+                      TitleCase{u"/opt/Lindavo/LINDAVO.exe"_s, u"Lindavo"_s},
+                      TitleCase{u"/home/x/my.app.v2/Outil.Tri.bin"_s, u"Outil"_s},
+                      TitleCase{u"ÉDITEUR"_s, u"Éditeur"_s},
+                      TitleCase{u"/tmp/.cache"_s, u""_s}));
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Exceptions.h"
+#include "SystemClipboard.h"
+#include "TClipboard.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// What the fake clipboard holds and how it is to fail.
+struct FakeClipboardState {
+    std::optional<QString> Text;  // nothing: the clipboard holds no text
+    bool HeldOpenElsewhere = false;
+    bool RefusesText = false;
+};
+
+// A clipboard in memory that fails on demand, as the desktop's would.
+class FakeClipboard final : public SystemClipboard {
+public:
+    explicit FakeClipboard(std::shared_ptr<FakeClipboardState> State)
+        : State(std::move(State))
+    {
+    }
+
+    static inline const QString BusyReason = QStringLiteral("un autre programme le tient ouvert");
+
+    std::optional<QString> ReadText() override
+    {
+        if (State->HeldOpenElsewhere)
+            throw EClipboardException(BusyReason);
+        return State->Text;
+    }
+
+    bool StoreText(const QString& Text) override
+    {
+        if (State->HeldOpenElsewhere)
+            throw EClipboardException(BusyReason);
+        // The clipboard is emptied before the text is stored.
+        State->Text.reset();
+        if (State->RefusesText)
+            return false;
+        State->Text = Text;
+        return true;
+    }
+
+private:
+    std::shared_ptr<FakeClipboardState> State;
+};
+
+// Puts a fake in place of the application's clipboard for one test.
+class FakeClipboardInstalled {
+public:
+    FakeClipboardInstalled()
+        : Previous(SetClipboard(std::make_unique<TClipboard>(std::make_unique<FakeClipboard>(State))))
+    {
+    }
+    ~FakeClipboardInstalled() { SetClipboard(std::move(Previous)); }
+    FakeClipboardInstalled(const FakeClipboardInstalled&) = delete;
+    FakeClipboardInstalled& operator=(const FakeClipboardInstalled&) = delete;
+
+    FakeClipboardState& operator*() { return *State; }
+    FakeClipboardState* operator->() { return State.get(); }
+
+private:
+    std::shared_ptr<FakeClipboardState> State = std::make_shared<FakeClipboardState>();
+    std::unique_ptr<TClipboard> Previous;
+};

@@ -1,0 +1,80 @@
+#include "TButton.h"
+#include "TMemo.h"
+#include "Unit1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class Memo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        QApplication::setActiveWindow(&Form);
+        Form.Memo1->setFocus();
+    }
+
+    TForm1 Form;
+    TMemo& Box = *Form.Memo1;
+};
+
+TEST_F(Memo, IsAPlainTextBox)
+{
+    for (int Margin = 0; Margin < 5; ++Margin)
+        EXPECT_EQ(Box.marginWidth(Margin), 0) << "margin " << Margin;
+    EXPECT_EQ(Box.lexer(), nullptr);
+    EXPECT_EQ(Box.folding(), QsciScintilla::NoFoldStyle);
+    EXPECT_EQ(Box.autoCompletionSource(), QsciScintilla::AcsNone);
+    EXPECT_EQ(Box.wrapMode(), QsciScintilla::WrapNone);
+    EXPECT_EQ(Box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Box.contextMenuPolicy(), Qt::DefaultContextMenu);
+    EXPECT_FALSE(Box.isReadOnly());
+}
+
+TEST_F(Memo, EnterInsertsCrLf)
+{
+    QTest::keyClicks(&Box, u"ab"_s);
+    QTest::keyClick(&Box, Qt::Key_Left);
+    QTest::keyClick(&Box, Qt::Key_Return);
+    EXPECT_EQ(Box.Text(), u"a\r\nb"_s);
+}
+
+TEST_F(Memo, TabMovesTheFocusInsteadOfInsertingATab)
+{
+    QTest::keyClick(&Box, Qt::Key_Tab);
+    EXPECT_TRUE(Form.Button1->hasFocus());
+    Box.setFocus();
+    QTest::keyClick(&Box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Form.Button3->hasFocus());
+    EXPECT_EQ(Box.Text(), u""_s);
+}
+
+TEST_F(Memo, PastingKeepsLineBreaksUnconverted)
+{
+    QGuiApplication::clipboard()->setText(u"a\nb\rc\r\nd"_s);
+    Box.paste();
+    EXPECT_EQ(Box.Text(), u"a\nb\rc\r\nd"_s);
+}
+
+TEST_F(Memo, LinesFollowTheTextAsItChanges)
+{
+    Box.ReplaceText(u"un\rdeux\n"_s);
+    TStrings& Lines = Box.Lines();
+    ASSERT_EQ(Lines.Count(), 2u);
+    EXPECT_EQ(Lines.Get(1), u"deux");
+    QTest::keyClicks(&Box, u"x"_s);
+    ASSERT_EQ(Lines.Count(), 2u);
+    EXPECT_EQ(Lines.Get(0), u"xun");
+    EXPECT_EQ(Lines.GetObject(0), nullptr);
+}
+
+} // namespace
