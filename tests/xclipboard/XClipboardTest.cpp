@@ -1,0 +1,199 @@
+#include "ErrorBoxWatch.h"
+#include "TButton.h"
+#include "TMemo.h"
+#include "Unit1.h"
+#include "X11Selection.h"
+
+#include <QDeadlineTimer>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Runs another X client to its end while this program goes on answering
+// clipboard requests, and gives back what it wrote.
+QByteArray RunClient(const QStringList& Arguments, const QByteArray& Input = {})
+{
+    QProcess Client;
+    Client.start(u"xclip"_s, Arguments);
+    if (!Client.waitForStarted(5000))
+        ADD_FAILURE() << "xclip did not start";
+    Client.write(Input);
+    Client.closeWriteChannel();
+    QEventLoop Loop;
+    QObject::connect(&Client, &QProcess::finished, &Loop, &QEventLoop::quit);
+    QTimer::singleShot(15000, &Loop, &QEventLoop::quit);
+    if (Client.state() != QProcess::NotRunning)
+        Loop.exec();
+    EXPECT_EQ(Client.state(), QProcess::NotRunning) << "xclip did not finish";
+    EXPECT_EQ(Client.exitCode(), 0) << Client.readAllStandardError().toStdString();
+    return Client.readAllStandardOutput();
+}
+
+// Takes the clipboard, so that the next owner seen is the next client.
+void TakeClipboardBack()
+{
+    QGuiApplication::clipboard()->setText(QString());
+    QTest::qWait(10);
+}
+
+// Lets events through until another client owns the clipboard.
+bool WaitForForeignOwner()
+{
+    const QDeadlineTimer Deadline(5000);
+    while (!X11ClipboardHasForeignOwner()) {
+        if (Deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Another program puts Data on the clipboard as Target and serves it from
+// the background.
+void OfferFromAnotherProgram(const QByteArray& Data, const QString& Target)
+{
+    TakeClipboardBack();
+    RunClient({u"-selection"_s, u"clipboard"_s, u"-t"_s, Target, u"-i"_s}, Data);
+    ASSERT_TRUE(WaitForForeignOwner()) << "xclip never took the clipboard";
+}
+
+QByteArray ReadByAnotherProgram()
+{
+    return RunClient({u"-o"_s, u"-selection"_s, u"clipboard"_s, u"-t"_s, u"UTF8_STRING"_s});
+}
+
+class RealClipboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    }
+
+    std::optional<SeenBox> Click(TButton* Button)
+    {
+        return WatchForErrorBox([Button] { QTest::mouseClick(Button, Qt::LeftButton); });
+    }
+
+    TForm1 Form;
+};
+
+TEST_F(RealClipboard, TextFromAnotherProgramComesInWithColler)
+{
+    const QString Offered = u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s;
+    OfferFromAnotherProgram(Offered.toUtf8(), u"UTF8_STRING"_s);
+    EXPECT_EQ(Click(Form.Button1), std::nullopt);
+    EXPECT_EQ(Form.Memo1->Text(), Offered);
+}
+
+struct RoundTripCase {
+    const char* Name;
+    QString Offered;
+    QByteArray ReadBack;  // UTF-8, as the other program receives it
+};
+
+class RoundTrip : public RealClipboard, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(RoundTrip, AnotherProgramReadsTheSortedTextByteForByte)
+{
+    OfferFromAnotherProgram(GetParam().Offered.toUtf8(), u"UTF8_STRING"_s);
+    EXPECT_EQ(Click(Form.Button1), std::nullopt);
+    EXPECT_EQ(Click(Form.Button2), std::nullopt);
+    EXPECT_EQ(Click(Form.Button3), std::nullopt);
+    EXPECT_EQ(ReadByAnotherProgram(), GetParam().ReadBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RoundTrip,
+    ::testing::Values(
+        RoundTripCase{"FrenchWords", u"zèbre\nÉcrire\nabeille\nEcole\n"_s,
+                      "abeille\r\nEcole\r\n\xC3\x89" "crire\r\nz\xC3\xA8" "bre\r\n"},
+        RoundTripCase{"MixedBreaksNoFinalBreak", u"b\r\nc\ra"_s, "a\r\nb\r\nc\r\n"},
+        RoundTripCase{"BeyondTheBasicPlane", u"clé\n𝄞 note\n"_s,
+                      "\xF0\x9D\x84\x9E note\r\ncl\xC3\xA9\r\n"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(RealClipboard, CopierOfAnEmptyMemoLeavesAnEmptyText)
+{
+    OfferFromAnotherProgram("ancien", u"UTF8_STRING"_s);
+    EXPECT_EQ(Click(Form.Button3), std::nullopt);
+    EXPECT_FALSE(X11ClipboardHasForeignOwner());
+    EXPECT_EQ(ReadByAnotherProgram(), QByteArray());
+}
+
+TEST_F(RealClipboard, ImageOnlyClipboardEmptiesTheMemo)
+{
+    QTemporaryDir Dir;
+    const QString Png = Dir.filePath(u"image.png"_s);
+    QImage Picture(8, 8, QImage::Format_RGB32);
+    Picture.fill(Qt::blue);
+    ASSERT_TRUE(Picture.save(Png));
+    QFile File(Png);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    OfferFromAnotherProgram(File.readAll(), u"image/png"_s);
+
+    Form.Memo1->ReplaceText(u"sera vidé"_s);
+    EXPECT_EQ(Click(Form.Button1), std::nullopt);
+    EXPECT_EQ(Form.Memo1->Text(), u""_s);
+}
+
+// Another program that holds the clipboard but has stopped answering.
+class StoppedOwner {
+public:
+    StoppedOwner()
+    {
+        TakeClipboardBack();
+        Client.start(u"xclip"_s, {u"-quiet"_s, u"-selection"_s, u"clipboard"_s, u"-i"_s});
+        Client.waitForStarted(5000);
+        Client.write("jamais livré");
+        Client.closeWriteChannel();
+    }
+    ~StoppedOwner()
+    {
+        if (Client.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(Client.processId()), SIGCONT);
+        Client.kill();
+        Client.waitForFinished(5000);
+    }
+    StoppedOwner(const StoppedOwner&) = delete;
+    StoppedOwner& operator=(const StoppedOwner&) = delete;
+
+    bool Stop() { return ::kill(static_cast<pid_t>(Client.processId()), SIGSTOP) == 0; }
+
+private:
+    QProcess Client;
+};
+
+TEST_F(RealClipboard, OwnerThatDoesNotAnswerGivesTheErrorBoxAndLosesNothing)
+{
+    StoppedOwner Owner;
+    ASSERT_TRUE(WaitForForeignOwner()) << "xclip never took the clipboard";
+    ASSERT_TRUE(Owner.Stop());
+    Form.Memo1->ReplaceText(u"à garder\r\n"_s);
+
+    QElapsedTimer Waited;
+    Waited.start();
+    const auto Box = Click(Form.Button1);
+    RecordProperty("waited_ms", static_cast<int>(Waited.elapsed()));
+
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    EXPECT_EQ(Box->Text, u"Impossible d'ouvrir le Presse-papiers : le propriétaire du Presse-papiers ne répond pas."_s);
+    EXPECT_EQ(Box->Icon, QMessageBox::Critical);
+    EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+}
+
+} // namespace
