@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace lindavo {
 
@@ -17,14 +18,21 @@ bool InRange(unsigned char Byte, unsigned char Low, unsigned char High)
 Utf8Decoded DecodeUtf8(std::string_view Bytes)
 {
     Utf8Decoded Result;
-    Result.Text.reserve(Bytes.size());
+    // Never more code units than bytes; written in place, trimmed at the end.
+    Result.Text.resize(Bytes.size());
+    char16_t* Out = Result.Text.data();
     const std::size_t Size = Bytes.size();
     std::size_t I = 0;
     auto At = [&](std::size_t K) { return static_cast<unsigned char>(Bytes[K]); };
+    auto Fail = [&](std::size_t Offset) {
+        Result.Text.clear();
+        Result.InvalidAt = Offset;
+        return std::move(Result);
+    };
     while (I < Size) {
         const unsigned char B0 = At(I);
         if (B0 < 0x80) {
-            Result.Text += static_cast<char16_t>(B0);
+            *Out++ = static_cast<char16_t>(B0);
             ++I;
             continue;
         }
@@ -52,59 +60,62 @@ Utf8Decoded DecodeUtf8(std::string_view Bytes)
             Length = 4;
             High = 0x8F;
         } else {
-            Result.InvalidAt = I;
-            return Result;
+            return Fail(I);
         }
-        if (Size - I < Length || !InRange(At(I + 1), Low, High)) {
-            Result.InvalidAt = I;
-            return Result;
-        }
+        if (Size - I < Length || !InRange(At(I + 1), Low, High))
+            return Fail(I);
         std::uint32_t CodePoint = B0 & (0x7F >> Length);
         for (std::size_t K = 1; K < Length; ++K) {
             const unsigned char B = At(I + K);
-            if (!InRange(B, 0x80, 0xBF)) {
-                Result.InvalidAt = I;
-                return Result;
-            }
+            if (!InRange(B, 0x80, 0xBF))
+                return Fail(I);
             CodePoint = (CodePoint << 6) | (B & 0x3F);
         }
         if (CodePoint < 0x10000) {
-            Result.Text += static_cast<char16_t>(CodePoint);
+            *Out++ = static_cast<char16_t>(CodePoint);
         } else {
             CodePoint -= 0x10000;
-            Result.Text += static_cast<char16_t>(0xD800 + (CodePoint >> 10));
-            Result.Text += static_cast<char16_t>(0xDC00 + (CodePoint & 0x3FF));
+            *Out++ = static_cast<char16_t>(0xD800 + (CodePoint >> 10));
+            *Out++ = static_cast<char16_t>(0xDC00 + (CodePoint & 0x3FF));
         }
         I += Length;
     }
+    Result.Text.resize(static_cast<std::size_t>(Out - Result.Text.data()));
     return Result;
 }
 
 void AppendUtf8(std::u16string_view Text, std::string& Out)
 {
+    // At most 3 bytes per code unit; written in place, trimmed at the end.
+    const std::size_t Start = Out.size();
+    Out.resize(Start + 3 * Text.size());
+    char* P = Out.data() + Start;
     for (std::size_t I = 0; I < Text.size(); ++I) {
         std::uint32_t C = Text[I];
         if (C < 0x80) {
-            Out += static_cast<char>(C);
+            *P++ = static_cast<char>(C);
             continue;
         }
         if (C >= 0xD800 && C <= 0xDFFF) {
-            if (C > 0xDBFF || I + 1 == Text.size() || Text[I + 1] < 0xDC00 || Text[I + 1] > 0xDFFF)
+            if (C > 0xDBFF || I + 1 == Text.size() || Text[I + 1] < 0xDC00 || Text[I + 1] > 0xDFFF) {
+                Out.resize(Start);
                 throw std::invalid_argument("Texte UTF-16 mal formé");
+            }
             C = 0x10000 + ((C - 0xD800) << 10) + (Text[++I] - 0xDC00u);
         }
         if (C < 0x800) {
-            Out += static_cast<char>(0xC0 | (C >> 6));
+            *P++ = static_cast<char>(0xC0 | (C >> 6));
         } else if (C < 0x10000) {
-            Out += static_cast<char>(0xE0 | (C >> 12));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+            *P++ = static_cast<char>(0xE0 | (C >> 12));
+            *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
         } else {
-            Out += static_cast<char>(0xF0 | (C >> 18));
-            Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+            *P++ = static_cast<char>(0xF0 | (C >> 18));
+            *P++ = static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+            *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
         }
-        Out += static_cast<char>(0x80 | (C & 0x3F));
+        *P++ = static_cast<char>(0x80 | (C & 0x3F));
     }
+    Out.resize(static_cast<std::size_t>(P - Out.data()));
 }
 
 } // namespace lindavo

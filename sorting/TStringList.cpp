@@ -42,7 +42,7 @@ void TStringList::Assign(const TStrings& Source)
 
 void TStringList::Add(std::u16string_view Line, TObject* Object)
 {
-    Entries.push_back({Chars.size(), Line.size(), Object, 0, 0});
+    Entries.push_back({Chars.size(), Line.size(), Object});
     Chars.append(Line);
 }
 
@@ -50,17 +50,23 @@ void TStringList::Clear()
 {
     Chars.clear();
     Entries.clear();
-    Keys.clear();
 }
 
 void TStringList::Sort()
 {
     if (Count() < 2)
         return;
+    // The keys live only while sorting, also when sorting fails.
+    struct KeysRelease {
+        TStringList& List;
+        ~KeysRelease()
+        {
+            std::vector<SortKey>().swap(List.SortKeys);
+            std::vector<std::uint8_t>().swap(List.Keys);
+        }
+    } Release {*this};
     ComputeKeys();
-    CustomSort(&CompareKeysAt);
-    Keys.clear();
-    Keys.shrink_to_fit();
+    CustomSort([](const TStringList& List, std::size_t I, std::size_t J) { return List.CompareKeysAt(I, J); });
 }
 
 int TStringList::CompareStrings(std::u16string_view S1, std::u16string_view S2) const
@@ -71,6 +77,8 @@ int TStringList::CompareStrings(std::u16string_view S1, std::u16string_view S2) 
 void TStringList::ExchangeItems(std::size_t I, std::size_t J)
 {
     std::swap(Entries.at(I), Entries.at(J));
+    if (!SortKeys.empty())
+        std::swap(SortKeys[I], SortKeys[J]);
 }
 
 // Each line's key once, so that ordering compares bytes and never asks the
@@ -78,17 +86,30 @@ void TStringList::ExchangeItems(std::size_t I, std::size_t J)
 void TStringList::ComputeKeys()
 {
     Keys.clear();
-    Keys.reserve(Chars.size() * 2 + Entries.size() * 4);
-    for (Entry& E : Entries) {
-        E.KeyOffset = Keys.size();
-        E.KeyLength = Collation->AppendKey(std::u16string_view(Chars).substr(E.Offset, E.Length), Keys);
+    Keys.reserve(Chars.size() + Entries.size() * 8);
+    SortKeys.clear();
+    SortKeys.reserve(Entries.size());
+    for (const Entry& E : Entries) {
+        const std::size_t Offset = Keys.size();
+        const std::size_t Length = Collation->AppendKey(std::u16string_view(Chars).substr(E.Offset, E.Length), Keys);
+        SortKeys.push_back({{0, 0}, Offset, Length});
+    }
+    for (SortKey& K : SortKeys) {
+        for (std::size_t B = 0; B < 16; ++B)
+            K.Prefix[B / 8] = (K.Prefix[B / 8] << 8) | (B < K.Length ? Keys[K.Offset + B] : 0);
     }
 }
 
-int TStringList::CompareKeysAt(const TStringList& List, std::size_t Index1, std::size_t Index2)
+int TStringList::CompareKeysAt(std::size_t Index1, std::size_t Index2) const
 {
-    const Entry& A = List.Entries[Index1];
-    const Entry& B = List.Entries[Index2];
-    const std::uint8_t* Base = List.Keys.data();
-    return lindavo::LineCollation::CompareKeys(Base + A.KeyOffset, A.KeyLength, Base + B.KeyOffset, B.KeyLength);
+    const SortKey& A = SortKeys[Index1];
+    const SortKey& B = SortKeys[Index2];
+    // Zero padding orders like the end of a shorter key, so differing
+    // prefixes give the order of the whole keys.
+    for (std::size_t W = 0; W < 2; ++W) {
+        if (A.Prefix[W] != B.Prefix[W])
+            return A.Prefix[W] < B.Prefix[W] ? -1 : 1;
+    }
+    const std::uint8_t* Base = Keys.data();
+    return lindavo::LineCollation::CompareKeys(Base + A.Offset, A.Length, Base + B.Offset, B.Length);
 }

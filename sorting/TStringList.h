@@ -61,17 +61,23 @@ private:
         std::size_t Offset;
         std::size_t Length;
         TObject* Object;
-        // Where the line's sort key sits in Keys, while Sort runs.
-        std::size_t KeyOffset;
-        std::size_t KeyLength;
+    };
+    // A line's sort key while Sort runs: its first 16 bytes, big-endian, zero
+    // padded, decide most comparisons without touching the key itself.
+    struct SortKey {
+        std::uint64_t Prefix[2];
+        std::size_t Offset;
+        std::size_t Length;
     };
 
     void ComputeKeys();
-    static int CompareKeysAt(const TStringList& List, std::size_t Index1, std::size_t Index2);
+    int CompareKeysAt(std::size_t Index1, std::size_t Index2) const;
 
     const lindavo::LineCollation* Collation;
     // Every line's code units, one after the other; entries point into it.
     std::u16string Chars;
     std::vector<Entry> Entries;
+    // Filled by Sort only, one per entry, exchanged along with the entries.
+    std::vector<SortKey> SortKeys;
     std::vector<std::uint8_t> Keys;
 };
