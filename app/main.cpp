@@ -2,6 +2,7 @@
 #include "MainIcon.h"
 #include "ScreenPlacement.h"
 #include "TApplication.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv)
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     TApplication Application(argc, argv);
     Application.setApplicationVersion(QStringLiteral(LINDAVO_VERSION));
     Application.setWindowIcon(MainIcon());
+    InstallToolkitTranslations(Application);
 
     TForm1 MainForm;
     Form1 = &MainForm;

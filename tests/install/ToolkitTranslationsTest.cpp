@@ -1,11 +1,14 @@
 // The toolkit's own texts follow the user's locale once the translations are
-// installed. Run by ctest once under a French locale and once under C.
+// installed, and the program's own texts never change. ctest runs this once
+// under a French locale and once under C.
+#include "TApplication.h"
+#include "TButton.h"
+#include "TMemo.h"
 #include "Translations.h"
-
-#include <Qsci/qsciscintilla.h>
+#include "Unit1.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -18,9 +21,9 @@ namespace {
 
 using TEntries = std::vector<std::string>;
 
-TEntries ContextMenuEntries(QsciScintilla& Editor)
+TEntries ContextMenuEntries(TMemo& Memo)
 {
-    const std::unique_ptr<QMenu> Menu(Editor.createStandardContextMenu());
+    const std::unique_ptr<QMenu> Menu(Memo.createStandardContextMenu());
     TEntries Entries;
     for (const QAction* Action : Menu->actions())
         if (!Action->isSeparator())
@@ -28,27 +31,49 @@ TEntries ContextMenuEntries(QsciScintilla& Editor)
     return Entries;
 }
 
+TEntries OwnCaptions(const TForm1& Form)
+{
+    return {Form.windowTitle().toStdString(), Form.Label1->text().toStdString(),
+            Form.Button1->text().toStdString(), Form.Button2->text().toStdString(),
+            Form.Button3->text().toStdString()};
+}
+
+const TEntries ExpectedOwnCaptions{"Lindavo", "Ce programme trie par ordre alphabétique une liste cde mots",
+                                   "Coller", "Trier", "Copier"};
+
 TEST(FrenchLocale, EditingAreaContextMenuIsInFrench)
 {
-    QsciScintilla Editor;
-    EXPECT_EQ(ContextMenuEntries(Editor),
-              (TEntries{"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller",
-                           "Supprimer", "Tout sélectionner"}));
+    TForm1 Form;
+    EXPECT_EQ(ContextMenuEntries(*Form.Memo1),
+              (TEntries{"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer",
+                        "Tout sélectionner"}));
+}
+
+TEST(FrenchLocale, OwnCaptionsAreUnchanged)
+{
+    TForm1 Form;
+    EXPECT_EQ(OwnCaptions(Form), ExpectedOwnCaptions);
 }
 
 TEST(CLocale, EditingAreaContextMenuStaysInEnglish)
 {
-    QsciScintilla Editor;
-    EXPECT_EQ(ContextMenuEntries(Editor),
+    TForm1 Form;
+    EXPECT_EQ(ContextMenuEntries(*Form.Memo1),
               (TEntries{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+}
+
+TEST(CLocale, OwnCaptionsAreUnchanged)
+{
+    TForm1 Form;
+    EXPECT_EQ(OwnCaptions(Form), ExpectedOwnCaptions);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication App(argc, argv);
-    InstallToolkitTranslations(App);
+    TApplication Application(argc, argv);
+    InstallToolkitTranslations(Application);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
