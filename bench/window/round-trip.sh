@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The whole paste -> sort -> copy round trip through the real X clipboard,
+# side by side with `sort -f` on the same file, under the French locale:
+# another client (xclip) offers the shuffled French word list (CR LF), the
+# window's three buttons are clicked (Coller, Trier, Copier), and xclip reads
+# the sorted text back. Runs itself under Xvfb.
+#   bench/window/round-trip.sh [build-dir]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+export LC_ALL=fr_FR.UTF-8
+
+# One round against a running window: round WINDOW-ID INPUT OUTPUT
+if [ "${1:-}" = round ]; then
+    window=$2 input=$3 output=$4
+    xclip -quiet -selection clipboard -i < "$input" 2>/dev/null &
+    offer=$!
+    # Wait until xclip, not the window, holds the clipboard (its only text
+    # target is UTF8_STRING; the window's list names text/plain).
+    until targets=$(xclip -o -selection clipboard -t TARGETS 2>/dev/null) \
+          && ! grep -q text/plain <<< "$targets" && grep -q UTF8_STRING <<< "$targets"; do
+        sleep 0.01
+    done
+    for x in 405 509 613; do   # centres of Coller, Trier and Copier
+        xdotool mousemove --window "$window" "$x" 31 click 1
+    done
+    wait "$offer"              # xclip ends once Copier has taken the clipboard
+    xclip -o -selection clipboard > "$output"
+    exit 0
+fi
+
+build_dir=${1:-build}
+program="$build_dir/app/lindavo"
+[ -x "$program" ] || { echo "round-trip: build $program first (scripts/build)" >&2; exit 1; }
+if [ -z "${LINDAVO_ROUND_TRIP_DISPLAY:-}" ]; then
+    exec env LINDAVO_ROUND_TRIP_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+"$program" &
+window_pid=$!
+trap 'kill "$window_pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+words="$work/french-shuffled.txt"
+shuf --random-source=<(yes lindavo) /usr/share/dict/french | sed 's/$/\r/' > "$words"
+echo "$(wc -l < "$words") lines, $(wc -c < "$words") bytes"
+
+window=$(xdotool search --sync --name '^Lindavo$' | head -n 1)
+"$0" round "$window" "$words" "$work/sorted.txt"
+# The window's result: every input line once, sorted, each with CR LF.
+cmp <(sort "$words") <(sort "$work/sorted.txt") || { echo "round-trip: lines lost or changed" >&2; exit 1; }
+[ "$(tail -c 2 "$work/sorted.txt" | od -An -c | tr -d ' ')" = '\r\n' ] || { echo "round-trip: no final CR LF" >&2; exit 1; }
+
+hyperfine --warmup 1 --runs 5 --export-markdown "$work/results.md" \
+    --command-name 'xclip -> Coller, Trier, Copier -> xclip' "'$0' round '$window' '$words' '$work/out.txt'" \
+    --command-name 'sort -f' "sort -f < '$words' > /dev/null"
+cat "$work/results.md"
