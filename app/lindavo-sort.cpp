@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -139,6 +140,9 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     try {
         return Run();
+    } catch (const std::bad_alloc&) {
+        Complain("mémoire insuffisante pour trier ce texte");
+        return 1;
     } catch (const std::exception& Error) {
         Complain(Error.what());
         return 1;

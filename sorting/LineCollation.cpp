@@ -32,6 +32,13 @@ bool IsWordMark(char16_t C)
     }
 }
 
+std::int32_t IcuLength(std::u16string_view Text)
+{
+    if (Text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("Ligne trop longue pour être comparée");
+    return static_cast<std::int32_t>(Text.size());
+}
+
 // A line without its word marks, and the marks that were taken out. The tie
 // part lists each mark as its position (4 bytes) then its code unit (2 bytes),
 // big-endian, so that comparing it byte by byte compares the marks in order.
@@ -43,6 +50,8 @@ struct SplitLine {
 
 void Split(std::u16string_view Line, SplitLine& Out)
 {
+    // Also keeps every mark position within the 4 bytes the tie part gives it.
+    IcuLength(Line);
     Out.Tie.clear();
     if (std::none_of(Line.begin(), Line.end(), IsWordMark)) {
         Out.Letters = Line;
@@ -63,13 +72,6 @@ void Split(std::u16string_view Line, SplitLine& Out)
         Out.Tie.insert(Out.Tie.end(), std::begin(Bytes), std::end(Bytes));
     }
     Out.Letters = Out.Stripped;
-}
-
-std::int32_t IcuLength(std::u16string_view Text)
-{
-    if (Text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw std::length_error("Ligne trop longue pour être comparée");
-    return static_cast<std::int32_t>(Text.size());
 }
 
 int CompareBytes(const std::uint8_t* A, std::size_t LengthA, const std::uint8_t* B, std::size_t LengthB)
