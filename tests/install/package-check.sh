@@ -25,7 +25,11 @@ echo "$(basename "$deb")"
 
 dpkg-deb -I "$deb"
 [ "$(dpkg-deb -f "$deb" Package)" = lindavo ] || fail "package name is not lindavo"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0-1 ] || fail "unexpected version $(dpkg-deb -f "$deb" Version)"
+# The program's version record, the package and the metainfo's release agree.
+version=$(sed -n 's/^#define LINDAVO_VERSION "\(.*\)"$/\1/p' "$build_dir/res/include/LindavoVersion.h")
+[ "$version" = 1.0.0.0 ] || fail "the program's version is '$version', not 1.0.0.0"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "package version $(dpkg-deb -f "$deb" Version) is not $version-1"
+grep -q "<release version=\"$version\"" "res/$app_id.metainfo.xml" || fail "the metainfo has no release $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 # dpkg-shlibdeps must have found the libraries the programs link to.
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqscintilla2-qt6 libicu qt6-qpa-plugins; do
