@@ -8,10 +8,10 @@ program=$(realpath "${1:-build/app/lindavo}")
 display=:98
 shot=$(mktemp --suffix=.png)
 
+app_pid='' clip_pid=''
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
 xvfb_pid=$!
-trap 'kill "$app_pid" "$clip_pid" "$xvfb_pid" 2>/dev/null || true; rm -f "$shot"' EXIT
-app_pid= clip_pid=
+trap 'kill $app_pid $clip_pid "$xvfb_pid" 2>/dev/null || true; rm -f "$shot"' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 

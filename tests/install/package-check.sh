@@ -19,9 +19,9 @@ echo "-- package"
 rm -f "$build_dir"/lindavo_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 debs=("$build_dir"/lindavo_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one lindavo_*.deb in $build_dir"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "expected one lindavo_*.deb in $build_dir"; fi
 deb=${debs[0]}
-echo "$(basename "$deb")"
+basename "$deb"
 
 dpkg-deb -I "$deb"
 [ "$(dpkg-deb -f "$deb" Package)" = lindavo ] || fail "package name is not lindavo"
