@@ -244,6 +244,7 @@ TEST_F(Failures, TitleFollowsTheExecutableName)
 }
 
 struct FullStopCase {
+    const char* Name;
     QString Message;
     QString Shown;
 };
@@ -257,13 +258,20 @@ TEST_P(FullStop, AddedOnlyAfterACharacterBeyondTheFullStop)
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, FullStop,
-    ::testing::Values(FullStopCase{u""_s, u""_s}, FullStopCase{u"Ressources"_s, u"Ressources."_s},
-                      FullStopCase{u"fini."_s, u"fini."_s}, FullStopCase{u"question ?"_s, u"question ?."_s},
-                      FullStopCase{u"exclamation!"_s, u"exclamation!"_s}, FullStopCase{u"a-"_s, u"a-"_s},
-                      FullStopCase{u"chemin/"_s, u"chemin/."_s}, FullStopCase{u"espace "_s, u"espace "_s},
-                      FullStopCase{u"0"_s, u"0."_s}, FullStopCase{u"été"_s, u"été."_s}));
+    ::testing::Values(FullStopCase{"Empty", u""_s, u""_s},
+                      FullStopCase{"Letter", u"Ressources"_s, u"Ressources."_s},
+                      FullStopCase{"FullStop", u"fini."_s, u"fini."_s},
+                      FullStopCase{"QuestionMark", u"question ?"_s, u"question ?."_s},
+                      FullStopCase{"ExclamationMark", u"exclamation!"_s, u"exclamation!"_s},
+                      FullStopCase{"Hyphen", u"a-"_s, u"a-"_s},
+                      FullStopCase{"Slash", u"chemin/"_s, u"chemin/."_s},
+                      FullStopCase{"Space", u"espace "_s, u"espace "_s},
+                      FullStopCase{"Digit", u"0"_s, u"0."_s},
+                      FullStopCase{"AccentedLetter", u"été"_s, u"été."_s}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TitleCase {
+    const char* Name;
     QString Executable;
     QString Title;
 };
@@ -277,10 +285,11 @@ TEST_P(Title, FileNameCutAtItsFirstDotRestInLowerCase)
 
 INSTANTIATE_TEST_SUITE_P(
     Executables, Title,
-    ::testing::Values(TitleCase{u"/usr/bin/lindavo"_s, u"lindavo"_s},
-                      TitleCase{u"/opt/Lindavo/LINDAVO.exe"_s, u"Lindavo"_s},
-                      TitleCase{u"/home/x/my.app.v2/Outil.Tri.bin"_s, u"Outil"_s},
-                      TitleCase{u"ÉDITEUR"_s, u"Éditeur"_s},
-                      TitleCase{u"/tmp/.cache"_s, u""_s}));
+    ::testing::Values(TitleCase{"LowerCase", u"/usr/bin/lindavo"_s, u"lindavo"_s},
+                      TitleCase{"UpperCaseWithExtension", u"/opt/Lindavo/LINDAVO.exe"_s, u"Lindavo"_s},
+                      TitleCase{"DotsInFolderAndName", u"/home/x/my.app.v2/Outil.Tri.bin"_s, u"Outil"_s},
+                      TitleCase{"AccentedNoFolder", u"ÉDITEUR"_s, u"Éditeur"_s},
+                      TitleCase{"LeadingDot", u"/tmp/.cache"_s, u""_s}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

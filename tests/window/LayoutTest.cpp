@@ -144,6 +144,7 @@ TEST_F(WindowLayout, WindowCarriesTheApplicationIcon)
 }
 
 struct ResizeCase {
+    const char* Name;
     QSize Client;
 };
 
@@ -164,8 +165,11 @@ TEST_P(WindowResize, PanelAndMemoFollowTheWindowButtonsStayPut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowResize,
-                         ::testing::Values(ResizeCase{{600, 775}}, ResizeCase{{400, 300}},
-                                           ResizeCase{{1000, 900}}, ResizeCase{{681, 200}}));
+                         ::testing::Values(ResizeCase{"NarrowerThanCopier", {600, 775}},
+                                           ResizeCase{"NarrowAndLow", {400, 300}},
+                                           ResizeCase{"WiderAndTaller", {1000, 900}},
+                                           ResizeCase{"Lower", {681, 200}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(WindowPlacement, ShownCentredOnTheScreenKeepingItsCornerOnIt)
 {
