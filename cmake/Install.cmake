@@ -25,5 +25,8 @@ if(LINDAVO_BUILD_GUI)
         RENAME ${LINDAVO_APP_ID}.svg)
 endif()
 
-# Debian keeps a package's documents under the package's own (lower-case) name.
-install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/lindavo)
+# Debian keeps a package's documents under the package's own (lower-case)
+# name, with the licence as a "copyright" file that points to the system's
+# copy of the GPL.
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/lindavo)
+install(FILES res/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/lindavo)
