@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -100,8 +101,12 @@ int Run()
     std::string().swap(Bytes);
 
     TStringList List;
-    for (std::u16string_view Line : lindavo::ReadLines(Input.Text))
-        List.Add(Line);
+    {
+        const std::vector<std::u16string_view> Lines = lindavo::ReadLines(Input.Text);
+        List.Reserve(Lines.size(), Input.Text.size());
+        for (std::u16string_view Line : Lines)
+            List.Add(Line);
+    }
     std::u16string().swap(Input.Text);
     List.Sort();
 

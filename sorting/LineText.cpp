@@ -43,7 +43,9 @@ std::u16string WriteLines(const TStrings& Lines)
 std::u16string SortedText(std::u16string_view Text, const LineCollation& Collation)
 {
     TStringList List(Collation);
-    for (std::u16string_view Line : ReadLines(Text))
+    const std::vector<std::u16string_view> Lines = ReadLines(Text);
+    List.Reserve(Lines.size(), Text.size());
+    for (std::u16string_view Line : Lines)
         List.Add(Line);
     List.Sort();
     return WriteLines(List);

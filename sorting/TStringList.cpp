@@ -35,7 +35,10 @@ void TStringList::Assign(const TStrings& Source)
         return;
     Clear();
     const std::size_t N = Source.Count();
-    Entries.reserve(N);
+    std::size_t CharCount = 0;
+    for (std::size_t I = 0; I < N; ++I)
+        CharCount += Source.Get(I).size();
+    Reserve(N, CharCount);
     for (std::size_t I = 0; I < N; ++I)
         Add(Source.Get(I), Source.GetObject(I));
 }
@@ -44,6 +47,12 @@ void TStringList::Add(std::u16string_view Line, TObject* Object)
 {
     Entries.push_back({Chars.size(), Line.size(), Object});
     Chars.append(Line);
+}
+
+void TStringList::Reserve(std::size_t LineCount, std::size_t CharCount)
+{
+    Entries.reserve(Entries.size() + LineCount);
+    Chars.reserve(Chars.size() + CharCount);
 }
 
 void TStringList::Clear()

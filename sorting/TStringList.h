@@ -29,6 +29,9 @@ public:
     void Assign(const TStrings& Source) override;
     void Add(std::u16string_view Line, TObject* Object = nullptr);
     void Clear();
+    // Room for LineCount more lines of CharCount code units in all, so that
+    // filling a large list takes no more memory than it holds.
+    void Reserve(std::size_t LineCount, std::size_t CharCount);
 
     // Orders the whole list through CustomSort with CompareStrings' order.
     void Sort();
