@@ -181,6 +181,15 @@ TEST_F(Commands, SortThenCopyLeavesTextEndingWithCrLf)
     EXPECT_EQ(Board->Text, u"a\r\nb\r\n"_s);
 }
 
+TEST_F(Commands, ClosingWithTextAsksNothing)
+{
+    SetMemoText(u"non enregistré"_s);
+    bool Closed = false;
+    EXPECT_EQ(WatchForErrorBox([&] { Closed = Form.close(); }), std::nullopt);
+    EXPECT_TRUE(Closed);
+    EXPECT_FALSE(Form.isVisible());
+}
+
 // A failure leaves its handler through the button and reaches the error box.
 class Failures : public Commands {
 protected:
