@@ -7,23 +7,41 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <chrono>
+
 namespace {
+
+using namespace std::chrono_literals;
+
+// How long the clipboard's owner has to answer before the clipboard counts
+// as one that cannot be opened.
+constexpr auto OwnerAnswerTime = 2s;
 
 QClipboard& DesktopBoard()
 {
     return *QGuiApplication::clipboard();
 }
 
+[[noreturn]] void OwnerDoesNotAnswer()
+{
+    throw EClipboardException(QStringLiteral("le propriétaire du Presse-papiers ne répond pas"));
+}
+
 } // namespace
 
 std::optional<QString> DesktopClipboard::ReadText()
 {
+    // Qt would wait five seconds for a silent owner, and may answer from
+    // what it remembers of the owner's formats, then give up on the text
+    // and hand back an empty one: ask the owner first.
+    if (X11ClipboardHasForeignOwner() && !X11ClipboardOwnerAnswers(OwnerAnswerTime))
+        OwnerDoesNotAnswer();
     const QMimeData* Data = DesktopBoard().mimeData(QClipboard::Clipboard);
     if (!Data || Data->formats().isEmpty()) {
         // Nothing came back: either nobody holds the clipboard, or its
-        // owner did not answer in time.
+        // owner stopped answering meanwhile.
         if (X11ClipboardHasForeignOwner())
-            throw EClipboardException(QStringLiteral("le propriétaire du Presse-papiers ne répond pas"));
+            OwnerDoesNotAnswer();
         return std::nullopt;
     }
     if (!Data->hasText())

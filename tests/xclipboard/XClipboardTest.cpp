@@ -196,4 +196,19 @@ TEST_F(RealClipboard, OwnerThatDoesNotAnswerGivesTheErrorBoxAndLosesNothing)
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
 }
 
+TEST_F(RealClipboard, OwnerThatStopsAnsweringAfterAPasteLosesNothing)
+{
+    StoppedOwner Owner;
+    ASSERT_TRUE(WaitForForeignOwner()) << "xclip never took the clipboard";
+    EXPECT_EQ(Click(Form.Button1), std::nullopt);
+    ASSERT_EQ(Form.Memo1->Text(), u"jamais livré"_s);
+    ASSERT_TRUE(Owner.Stop());
+    Form.Memo1->ReplaceText(u"à garder\r\n"_s);
+
+    const auto Box = Click(Form.Button1);
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    EXPECT_EQ(Box->Text, u"Impossible d'ouvrir le Presse-papiers : le propriétaire du Presse-papiers ne répond pas."_s);
+    EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+}
+
 } // namespace
