@@ -39,7 +39,7 @@ TMemo::TMemo(QWidget* Parent)
     setWrapMode(WrapNone);
     setEolMode(EolWindows);
     setEolVisibility(false);
-    // Pasted and dropped text keeps its own line breaks.
+    // Text the editor inserts by itself (a drop) keeps its own line breaks.
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 0UL);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
