@@ -39,8 +39,6 @@ TMemo::TMemo(QWidget* Parent)
     setWrapMode(WrapNone);
     setEolMode(EolWindows);
     setEolVisibility(false);
-    // Text the editor inserts by itself (a drop) keeps its own line breaks.
-    SendScintilla(SCI_SETPASTECONVERTENDINGS, 0UL);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
