@@ -91,6 +91,26 @@ TEST_F(TStringListTest, CompareStringsIgnoresCaseOnly)
     EXPECT_EQ(List.CompareStrings(u"cote", u"côte"), -1);
 }
 
+// The same list sorted again, then grown and sorted once more: nothing of an
+// earlier sort may leak into the next one.
+TEST(TStringListResortTest, SortsTheSameListAgain)
+{
+    TStringList List(French());
+    for (std::u16string_view Line : {u"Paris", u"paris", u"PARIS"})
+        List.Add(Line);
+    List.Sort();
+    EXPECT_EQ(LinesOf(List), (std::vector<std::u16string> {u"PARIS", u"paris", u"Paris"}));
+    List.Sort();
+    EXPECT_EQ(LinesOf(List), (std::vector<std::u16string> {u"Paris", u"paris", u"PARIS"}));
+    List.Add(u"zèbre");
+    List.Add(u"Abricot");
+    List.ExchangeItems(3, 4);
+    List.Sort();
+    // Worked through the procedure by hand: the equal lines end up neither
+    // in their earlier order nor reversed.
+    EXPECT_EQ(LinesOf(List), (std::vector<std::u16string> {u"Abricot", u"PARIS", u"Paris", u"paris", u"zèbre"}));
+}
+
 TEST(TStringListSmallTest, SortLeavesShortListsAlone)
 {
     TStringList List(French());
