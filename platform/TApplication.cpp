@@ -32,7 +32,7 @@ void TApplication::HandleException(QObject*)
     } catch (const std::bad_alloc&) {
         Message = QStringLiteral("Mémoire insuffisante");
     } catch (const std::exception& E) {
-        Message = QString::fromLocal8Bit(E.what());
+        Message = QString::fromUtf8(E.what());
     } catch (...) {
         Message = QStringLiteral("Erreur inattendue");
     }
