@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace {
 
@@ -72,17 +73,36 @@ void TMemo::ReplaceText(QStringView NewText)
 
 void TMemo::paste()
 {
+    InsertClipboardText(QClipboard::Clipboard);
+}
+
+void TMemo::InsertClipboardText(QClipboard::Mode Mode)
+{
     // The editor's own paste turns every line break into the memo's; the
     // clipboard's text is to be taken exactly as it is.
     if (isReadOnly())
         return;
-    const QMimeData* Data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData(Mode);
     if (!Data || !Data->hasText())
         return;
     const QByteArray Utf8 = Data->text().toUtf8();
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_REPLACESEL, 0UL, Utf8.constData());
     SendScintilla(SCI_ENDUNDOACTION);
+}
+
+void TMemo::mousePressEvent(QMouseEvent* E)
+{
+    // The middle button pastes the X11 selection where it is pressed.
+    if (E->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        setFocus(Qt::MouseFocusReason);
+        const QPoint At = E->position().toPoint();
+        SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, At.x(), At.y()));
+        InsertClipboardText(QClipboard::Selection);
+        E->accept();
+        return;
+    }
+    QsciScintilla::mousePressEvent(E);
 }
 
 bool TMemo::event(QEvent* E)

@@ -4,6 +4,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QClipboard>
 #include <QString>
 #include <QStringView>
 
@@ -29,9 +30,11 @@ public slots:
 protected:
     bool event(QEvent* E) override;
     void changeEvent(QEvent* E) override;
+    void mousePressEvent(QMouseEvent* E) override;
 
 private:
     void ApplyFont();
+    void InsertClipboardText(QClipboard::Mode Mode);
 
     TMemoStrings LineView{*this};
 };

@@ -126,6 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "\xF0\x9D\x84\x9E note\r\ncl\xC3\xA9\r\n"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+TEST_F(RealClipboard, MiddleButtonPastesTheSelectionUnconverted)
+{
+    const QString Selected = u"un\ndeux\rtrois\r\n"_s;
+    RunClient({u"-selection"_s, u"primary"_s, u"-i"_s}, Selected.toUtf8());
+    const QDeadlineTimer Deadline(5000);
+    while (QGuiApplication::clipboard()->text(QClipboard::Selection) != Selected && !Deadline.hasExpired())
+        QTest::qWait(10);
+    QTest::mouseClick(Form.Memo1->viewport(), Qt::MiddleButton, {}, QPoint(20, 20));
+    EXPECT_EQ(Form.Memo1->Text(), Selected);
+}
+
 TEST_F(RealClipboard, CopierOfAnEmptyMemoLeavesAnEmptyText)
 {
     OfferFromAnotherProgram("ancien", u"UTF8_STRING"_s);
