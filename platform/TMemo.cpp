@@ -1,6 +1,7 @@
 #include "TMemo.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -103,6 +104,28 @@ void TMemo::mousePressEvent(QMouseEvent* E)
         return;
     }
     QsciScintilla::mousePressEvent(E);
+}
+
+void TMemo::dropEvent(QDropEvent* E)
+{
+    // Text dropped from elsewhere goes in as it is; moving text within the
+    // memo stays with the editor.
+    const QMimeData* Data = E->mimeData();
+    const bool FromElsewhere = E->source() != this && E->source() != viewport();
+    if (!FromElsewhere || isReadOnly() || !Data || !Data->hasText()) {
+        QsciScintilla::dropEvent(E);
+        return;
+    }
+    // Ends the editor's drag state (its drop caret) as a drag leaving would.
+    QDragLeaveEvent Leave;
+    QsciScintilla::dragLeaveEvent(&Leave);
+    const QPoint At = E->position().toPoint();
+    const QByteArray Utf8 = Data->text().toUtf8();
+    SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, At.x(), At.y()));
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_REPLACESEL, 0UL, Utf8.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+    E->acceptProposedAction();
 }
 
 bool TMemo::event(QEvent* E)

@@ -31,6 +31,7 @@ protected:
     bool event(QEvent* E) override;
     void changeEvent(QEvent* E) override;
     void mousePressEvent(QMouseEvent* E) override;
+    void dropEvent(QDropEvent* E) override;
 
 private:
     void ApplyFont();

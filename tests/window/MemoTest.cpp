@@ -3,7 +3,9 @@
 #include "Unit1.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,22 @@ TEST_F(Memo, PastingKeepsLineBreaksUnconverted)
     QGuiApplication::clipboard()->setText(u"a\nb\rc\r\nd"_s);
     Box.paste();
     EXPECT_EQ(Box.Text(), u"a\nb\rc\r\nd"_s);
+}
+
+TEST_F(Memo, DroppingTextFromElsewhereKeepsLineBreaksUnconverted)
+{
+    Box.ReplaceText(u"[]"_s);
+    QMimeData Dropped;
+    Dropped.setText(u"a\nb\rc\r\nd"_s);
+    const QPoint End(Box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 1L),
+                     Box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 1L) + 2);
+    QDragEnterEvent Enter(End, Qt::CopyAction, &Dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Box.viewport(), &Enter);
+    QDragMoveEvent Move(End, Qt::CopyAction, &Dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Box.viewport(), &Move);
+    QDropEvent Drop(End, Qt::CopyAction, &Dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Box.viewport(), &Drop);
+    EXPECT_EQ(Box.Text(), u"[a\nb\rc\r\nd]"_s);
 }
 
 TEST_F(Memo, LinesFollowTheTextAsItChanges)
