@@ -22,14 +22,25 @@ QFont WindowFont()
     return Font;
 }
 
-// A fallback font can be wider than Tahoma: the label then grows to the
-// right, above the buttons, so that its whole caption stays visible.
-void FitCaption(QLabel& Label)
+// A fallback font can be wider than Tahoma. The label then first takes a
+// narrower face of the same family, so that its caption fits in the room
+// left of the buttons; only when none fits does it grow further, above the
+// buttons. Its whole caption stays visible either way.
+void FitCaption(QLabel& Label, const QWidget& FirstButton)
 {
-    const int Needed = QFontMetrics(Label.font()).horizontalAdvance(Label.text());
-    if (Needed > Label.width()) {
-        Label.resize(Needed, Label.height());
-        Label.raise();
+    const auto Needed = [&Label] { return QFontMetrics(Label.font()).horizontalAdvance(Label.text()); };
+    const int Room = FirstButton.x() - Label.x();
+    for (const int Stretch : {QFont::SemiCondensed, QFont::Condensed}) {
+        if (Needed() <= Label.width() || Needed() < Room)
+            break;
+        QFont Narrower = Label.font();
+        Narrower.setStretch(Stretch);
+        Label.setFont(Narrower);
+    }
+    if (Needed() > Label.width()) {
+        Label.resize(Needed(), Label.height());
+        if (Label.geometry().right() >= FirstButton.x())
+            Label.raise();
     }
 }
 
@@ -48,7 +59,7 @@ TForm1::TForm1(QWidget* Owner)
     Button1 = Layout->Button1;
     Button2 = Layout->Button2;
     Button3 = Layout->Button3;
-    FitCaption(*Label1);
+    FitCaption(*Label1, *Button1);
 }
 
 TForm1::~TForm1() = default;

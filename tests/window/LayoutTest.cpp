@@ -91,6 +91,11 @@ TEST_F(WindowLayout, LabelShowsItsWholeCaption)
     // 291 px in Tahoma; a wider fallback font makes the label grow, never clip.
     EXPECT_GE(Label.width(), 291);
     EXPECT_GE(Label.width(), QFontMetrics(Label.font()).horizontalAdvance(Label.text()));
+    // Where the window font has a narrower face, the caption fits left of Coller.
+    QFont Condensed = Form.font();
+    Condensed.setStretch(QFont::Condensed);
+    if (QFontMetrics(Condensed).horizontalAdvance(Label.text()) < Form.Button1->x() - Label.x())
+        EXPECT_FALSE(Label.geometry().intersects(Form.Button1->geometry()));
     if (Label.geometry().intersects(Form.Button1->geometry())) {
         const QObjectList& Stack = Form.Panel1->children();
         EXPECT_GT(Stack.indexOf(Form.Label1), Stack.indexOf(Form.Button1)) << "the caption is hidden under Coller";
@@ -111,11 +116,14 @@ TEST_F(WindowLayout, EveryControlUsesTheWindowFontElevenPixelsHigh)
 {
     EXPECT_EQ(Form.font().family(), "Tahoma");
     EXPECT_EQ(Form.font().pixelSize(), 11);
-    const QWidget* Controls[] = {Form.Label1, Form.Button1, Form.Button2, Form.Button3, Form.Memo1};
+    const QWidget* Controls[] = {Form.Button1, Form.Button2, Form.Button3, Form.Memo1};
     for (const QWidget* Control : Controls) {
         SCOPED_TRACE(Control->objectName().toStdString());
         EXPECT_EQ(Control->font(), Form.font());
     }
+    // The label may take a narrower face of the same family to fit its caption.
+    EXPECT_EQ(Form.Label1->font().family(), Form.font().family());
+    EXPECT_EQ(Form.Label1->font().pixelSize(), 11);
     // The editor draws its text in that font too.
     char Family[256] = {};
     Form.Memo1->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_DEFAULT, Family);
