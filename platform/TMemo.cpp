@@ -86,7 +86,12 @@ void TMemo::InsertClipboardText(QClipboard::Mode Mode)
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData(Mode);
     if (!Data || !Data->hasText())
         return;
-    const QByteArray Utf8 = Data->text().toUtf8();
+    InsertAtSelection(Data->text());
+}
+
+void TMemo::InsertAtSelection(const QString& Text)
+{
+    const QByteArray Utf8 = Text.toUtf8();
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_REPLACESEL, 0UL, Utf8.constData());
     SendScintilla(SCI_ENDUNDOACTION);
@@ -120,11 +125,8 @@ void TMemo::dropEvent(QDropEvent* E)
     QDragLeaveEvent Leave;
     QsciScintilla::dragLeaveEvent(&Leave);
     const QPoint At = E->position().toPoint();
-    const QByteArray Utf8 = Data->text().toUtf8();
     SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, At.x(), At.y()));
-    SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_REPLACESEL, 0UL, Utf8.constData());
-    SendScintilla(SCI_ENDUNDOACTION);
+    InsertAtSelection(Data->text());
     E->acceptProposedAction();
 }
 

@@ -36,6 +36,8 @@ protected:
 private:
     void ApplyFont();
     void InsertClipboardText(QClipboard::Mode Mode);
+    // Inserts Text where the selection is, exactly as it is, as one undo step.
+    void InsertAtSelection(const QString& Text);
 
     TMemoStrings LineView{*this};
 };
