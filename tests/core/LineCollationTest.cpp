@@ -1,4 +1,5 @@
 #include "LineCollation.h"
+#include "TestCollations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,6 @@
 namespace {
 
 using lindavo::LineCollation;
-
-const LineCollation& French()
-{
-    static const LineCollation Collation("fr_FR");
-    return Collation;
-}
-
-const LineCollation& English()
-{
-    static const LineCollation Collation("en_US");
-    return Collation;
-}
 
 struct OrderCase {
     const char* Locale;

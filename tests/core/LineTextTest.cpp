@@ -1,4 +1,5 @@
 #include "LineText.h"
+#include "TestCollations.h"
 #include "TStringList.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,9 @@
 
 namespace {
 
-using lindavo::LineCollation;
 using lindavo::ReadLines;
 using lindavo::SortedText;
 using lindavo::WriteLines;
-
-const LineCollation& French()
-{
-    static const LineCollation Collation("fr_FR");
-    return Collation;
-}
 
 struct ReadCase {
     std::u16string_view Text;

@@ -1,4 +1,5 @@
 #include "LineText.h"
+#include "TestCollations.h"
 #include "QuickSort.h"
 #include "TStringList.h"
 
@@ -17,18 +18,6 @@ namespace {
 using lindavo::LineCollation;
 using lindavo::ReadLines;
 using lindavo::SortedText;
-
-const LineCollation& French()
-{
-    static const LineCollation Collation("fr_FR");
-    return Collation;
-}
-
-const LineCollation& English()
-{
-    static const LineCollation Collation("en_US");
-    return Collation;
-}
 
 // The sort with the collator asked at every comparison: the key-based sort
 // must give exactly this text, equal lines in the same order included.

@@ -1,4 +1,5 @@
 #include "TStringList.h"
+#include "TestCollations.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,6 @@ class TObject {};
 
 namespace {
 
-using lindavo::LineCollation;
-
-const LineCollation& French()
-{
-    static const LineCollation Collation("fr_FR");
-    return Collation;
-}
 
 std::vector<std::u16string> LinesOf(const TStrings& List)
 {
