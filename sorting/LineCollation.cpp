@@ -115,6 +115,16 @@ LineCollation::LineCollation(const std::string& IcuLocale)
     CheckIcu(Status, IcuLocale);
 }
 
+LineCollation::LineCollation(const LineCollation& Other)
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    Collator.reset(ucol_clone(Other.Collator.get(), &Status));
+    if (U_FAILURE(Status) || !Collator)
+        throw std::runtime_error(std::string("Impossible de copier l'ordre alphabétique : ") + u_errorName(Status));
+}
+
+LineCollation::~LineCollation() = default;
+
 const LineCollation& LineCollation::User()
 {
     static const LineCollation Instance(UserCollationLocale());

@@ -21,6 +21,11 @@ class LineCollation {
 public:
     // IcuLocale is an ICU locale id such as "fr_FR" or "root".
     explicit LineCollation(const std::string& IcuLocale);
+    // A collator of its own with the same order, for use on another thread.
+    LineCollation(const LineCollation& Other);
+    LineCollation& operator=(const LineCollation&) = delete;
+    LineCollation(LineCollation&&) noexcept = default;
+    ~LineCollation();
 
     // The order of the user's locale (LC_ALL, LC_COLLATE, LANG); opened once.
     static const LineCollation& User();

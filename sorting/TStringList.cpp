@@ -1,7 +1,23 @@
 #include "TStringList.h"
 
+#include <algorithm>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+
+namespace {
+
+// Below this many lines per slice, starting a thread costs more than it saves.
+constexpr std::size_t MinLinesPerSlice = 20000;
+
+std::size_t SliceCount(std::size_t Lines)
+{
+    const std::size_t Cores = std::max(1U, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(Lines / MinLinesPerSlice, 1, Cores);
+}
+
+} // namespace
 
 TStringList::TStringList()
     : TStringList(lindavo::LineCollation::User())
@@ -71,7 +87,7 @@ void TStringList::Sort()
         ~KeysRelease()
         {
             std::vector<SortKey>().swap(List.SortKeys);
-            std::vector<std::uint8_t>().swap(List.Keys);
+            std::vector<std::vector<std::uint8_t>>().swap(List.KeyBlocks);
         }
     } Release {*this};
     ComputeKeys();
@@ -91,21 +107,69 @@ void TStringList::ExchangeItems(std::size_t I, std::size_t J)
 }
 
 // Each line's key once, so that ordering compares bytes and never asks the
-// collator again; the keys compare exactly as CompareStrings does.
+// collator again; the keys compare exactly as CompareStrings does. Keys are
+// most of the sort's work, so a long list is cut into slices whose keys are
+// computed side by side, each with a collator of its own.
 void TStringList::ComputeKeys()
 {
-    Keys.clear();
-    Keys.reserve(Chars.size() + Entries.size() * 8);
-    SortKeys.clear();
-    SortKeys.reserve(Entries.size());
-    for (const Entry& E : Entries) {
-        const std::size_t Offset = Keys.size();
-        const std::size_t Length = Collation->AppendKey(std::u16string_view(Chars).substr(E.Offset, E.Length), Keys);
-        SortKeys.push_back({{0, 0}, Offset, Length});
+    const std::size_t N = Entries.size();
+    const std::size_t Slices = SliceCount(N);
+    SortKeys.assign(N, SortKey{});
+    KeyBlocks.assign(Slices, {});
+
+    const auto KeySlice = [this, N, Slices](std::size_t Slice, const lindavo::LineCollation& SliceCollation) {
+        const std::size_t Begin = N * Slice / Slices;
+        const std::size_t End = N * (Slice + 1) / Slices;
+        std::vector<std::uint8_t>& Block = KeyBlocks[Slice];
+        std::vector<std::size_t> Lengths;
+        Lengths.reserve(End - Begin);
+        std::size_t Chars16 = 0;
+        for (std::size_t I = Begin; I < End; ++I)
+            Chars16 += Entries[I].Length;
+        Block.reserve(Chars16 + (End - Begin) * 8);
+        for (std::size_t I = Begin; I < End; ++I) {
+            const Entry& E = Entries[I];
+            Lengths.push_back(SliceCollation.AppendKey(std::u16string_view(Chars).substr(E.Offset, E.Length), Block));
+        }
+        // The block no longer grows: its bytes stay where they are.
+        const std::uint8_t* Bytes = Block.data();
+        for (std::size_t I = Begin; I < End; ++I) {
+            SortKey& K = SortKeys[I];
+            K.Bytes = Bytes;
+            K.Length = Lengths[I - Begin];
+            for (std::size_t B = 0; B < 16; ++B)
+                K.Prefix[B / 8] = (K.Prefix[B / 8] << 8) | (B < K.Length ? Bytes[B] : 0);
+            Bytes += K.Length;
+        }
+    };
+
+    // Collators are cloned here, before any thread uses the list's own.
+    std::vector<lindavo::LineCollation> Clones;
+    Clones.reserve(Slices - 1);
+    for (std::size_t Slice = 1; Slice < Slices; ++Slice)
+        Clones.emplace_back(*Collation);
+    std::vector<std::exception_ptr> Failures(Slices);
+    {
+        std::vector<std::jthread> Helpers;
+        Helpers.reserve(Slices - 1);
+        for (std::size_t Slice = 1; Slice < Slices; ++Slice) {
+            Helpers.emplace_back([&, Slice] {
+                try {
+                    KeySlice(Slice, Clones[Slice - 1]);
+                } catch (...) {
+                    Failures[Slice] = std::current_exception();
+                }
+            });
+        }
+        try {
+            KeySlice(0, *Collation);
+        } catch (...) {
+            Failures[0] = std::current_exception();
+        }
     }
-    for (SortKey& K : SortKeys) {
-        for (std::size_t B = 0; B < 16; ++B)
-            K.Prefix[B / 8] = (K.Prefix[B / 8] << 8) | (B < K.Length ? Keys[K.Offset + B] : 0);
+    for (const std::exception_ptr& Failure : Failures) {
+        if (Failure)
+            std::rethrow_exception(Failure);
     }
 }
 
@@ -119,6 +183,5 @@ int TStringList::CompareKeysAt(std::size_t Index1, std::size_t Index2) const
         if (A.Prefix[W] != B.Prefix[W])
             return A.Prefix[W] < B.Prefix[W] ? -1 : 1;
     }
-    const std::uint8_t* Base = Keys.data();
-    return lindavo::LineCollation::CompareKeys(Base + A.Offset, A.Length, Base + B.Offset, B.Length);
+    return lindavo::LineCollation::CompareKeys(A.Bytes, A.Length, B.Bytes, B.Length);
 }

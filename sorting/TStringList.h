@@ -69,7 +69,7 @@ private:
     // padded, decide most comparisons without touching the key itself.
     struct SortKey {
         std::uint64_t Prefix[2];
-        std::size_t Offset;
+        const std::uint8_t* Bytes;
         std::size_t Length;
     };
 
@@ -82,5 +82,6 @@ private:
     std::vector<Entry> Entries;
     // Filled by Sort only, one per entry, exchanged along with the entries.
     std::vector<SortKey> SortKeys;
-    std::vector<std::uint8_t> Keys;
+    // The keys' bytes, one block per slice of the list computed together.
+    std::vector<std::vector<std::uint8_t>> KeyBlocks;
 };

@@ -75,6 +75,24 @@ TEST(RandomSortTest, AnyTextComesOutSortedAndWhole)
     }
 }
 
+// A list long enough for its keys to be computed in slices side by side:
+// short lines from a few letters, so that many compare equal and their final
+// order shows any key that went to the wrong line.
+TEST(RandomSortTest, LongListWithManyEqualLinesSortsAsTheCollatorOrdersIt)
+{
+    static const std::u16string_view Letters[] {u"a", u"A", u"é", u"É", u"e", u"-", u"b", u"B"};
+    std::mt19937 Random(99);
+    std::uniform_int_distribution<std::size_t> Length(0, 4);
+    std::uniform_int_distribution<std::size_t> Letter(0, std::size(Letters) - 1);
+    std::u16string Text;
+    for (int Line = 0; Line < 60000; ++Line) {
+        for (std::size_t N = Length(Random); N > 0; --N)
+            Text += Letters[Letter(Random)];
+        Text += u"\r\n";
+    }
+    EXPECT_EQ(SortedText(Text, French()), SortedByCompare(Text, French()));
+}
+
 std::u16string ShuffledWordList(const char* Path)
 {
     std::ifstream File(Path, std::ios::binary);
