@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     TApplication Application(argc, argv);
     Application.setApplicationVersion(QStringLiteral(LINDAVO_VERSION));
     Application.setWindowIcon(MainIcon());
+    // Lets desktops match the window with its menu entry and icon.
+    Application.setDesktopFileName(QStringLiteral("fr.lindavo.Lindavo"));
     InstallToolkitTranslations(Application);
 
     TForm1 MainForm;
