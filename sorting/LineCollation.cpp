@@ -133,15 +133,14 @@ const LineCollation& LineCollation::User()
 
 int LineCollation::Compare(std::u16string_view S1, std::u16string_view S2) const
 {
-    SplitLine A;
-    SplitLine B;
-    Split(S1, A);
-    Split(S2, B);
-    const UCollationResult R = ucol_strcoll(Collator.get(), A.Letters.data(), IcuLength(A.Letters),
-                                            B.Letters.data(), IcuLength(B.Letters));
-    if (R != UCOL_EQUAL)
-        return R == UCOL_LESS ? -1 : 1;
-    return CompareBytes(A.Tie.data(), A.Tie.size(), B.Tie.data(), B.Tie.size());
+    // Through the sort keys rather than ICU's direct comparison: with French
+    // accent order the two disagree on some runs of combining marks, and the
+    // sort, which compares keys, must order exactly as this does.
+    std::vector<std::uint8_t> Key1;
+    std::vector<std::uint8_t> Key2;
+    AppendKey(S1, Key1);
+    AppendKey(S2, Key2);
+    return CompareKeys(Key1.data(), Key1.size(), Key2.data(), Key2.size());
 }
 
 std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::uint8_t>& Keys) const

@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Examples, OrderTest, testing::Values(
     OrderCase {"fr", u"", u"a", -1},
     // Lines beyond the basic plane and with unassigned code points still order.
     OrderCase {"fr", u"a\U0001F600", u"a\U0001F601", -1},
-    OrderCase {"fr", u"\uFFFF", u"\uFFFF", 0}));
+    OrderCase {"fr", u"\uFFFF", u"\uFFFF", 0},
+    // ICU's direct comparison and its sort keys disagree on these two under
+    // French accent order; lines order as their keys do.
+    OrderCase {"fr", u"t\u3BE9co\u2D00\u0D00\u0900", std::u16string_view(u"t\u3BE9co\u2D00\u0D00\u0000", 7), -1},
+    OrderCase {"fr", u"\u0D00\u0900", std::u16string_view(u"\u0D00\u0000", 2), -1}));
 
 // The sort compares keys; they must order exactly as Compare for any lines,
 // here random ones over letters, accents, case, marks, spaces and digits.
