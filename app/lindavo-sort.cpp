@@ -12,7 +12,6 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -101,12 +100,7 @@ int Run()
     std::string().swap(Bytes);
 
     TStringList List;
-    {
-        const std::vector<std::u16string_view> Lines = lindavo::ReadLines(Input.Text);
-        List.Reserve(Lines.size(), Input.Text.size());
-        for (std::u16string_view Line : Lines)
-            List.Add(Line);
-    }
+    lindavo::AddLines(List, Input.Text);
     std::u16string().swap(Input.Text);
     List.Sort();
 

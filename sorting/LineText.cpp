@@ -25,6 +25,14 @@ std::vector<std::u16string_view> ReadLines(std::u16string_view Text)
     return Lines;
 }
 
+void AddLines(TStringList& List, std::u16string_view Text)
+{
+    const std::vector<std::u16string_view> Lines = ReadLines(Text);
+    List.Reserve(Lines.size(), Text.size());
+    for (std::u16string_view Line : Lines)
+        List.Add(Line);
+}
+
 std::u16string WriteLines(const TStrings& Lines)
 {
     const std::size_t N = Lines.Count();
@@ -43,10 +51,7 @@ std::u16string WriteLines(const TStrings& Lines)
 std::u16string SortedText(std::u16string_view Text, const LineCollation& Collation)
 {
     TStringList List(Collation);
-    const std::vector<std::u16string_view> Lines = ReadLines(Text);
-    List.Reserve(Lines.size(), Text.size());
-    for (std::u16string_view Line : Lines)
-        List.Add(Line);
+    AddLines(List, Text);
     List.Sort();
     return WriteLines(List);
 }

@@ -7,12 +7,17 @@
 #include <string_view>
 #include <vector>
 
+class TStringList;
+
 namespace lindavo {
 
 // The lines of a text, as the editing area shows them: a line ends at CR LF,
 // at a lone CR or at a lone LF. A final empty piece (empty text, or text that
 // ends with a line break) is not a line. The views point into Text.
 std::vector<std::u16string_view> ReadLines(std::u16string_view Text);
+
+// Appends the lines of Text, by the rule above, to List.
+void AddLines(TStringList& List, std::u16string_view Text);
 
 // Every line of Lines, in order, each followed by CR LF.
 std::u16string WriteLines(const TStrings& Lines);

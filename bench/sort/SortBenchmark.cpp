@@ -50,8 +50,7 @@ const std::u16string& ShuffledFrenchWords()
 std::u16string SortedTextCollatorPerComparison(std::u16string_view Text, const LineCollation& Collation)
 {
     TStringList List(Collation);
-    for (std::u16string_view Line : lindavo::ReadLines(Text))
-        List.Add(Line);
+    lindavo::AddLines(List, Text);
     List.CustomSort([](const TStringList& L, std::size_t I, std::size_t J) {
         return L.CompareStrings(L.Get(I), L.Get(J));
     });
