@@ -2,10 +2,10 @@
 // writes the result, each line followed by CR LF, on stdout.
 #include "LineText.h"
 #include "SortFilterUtf8.h"
+#include "StandardStreams.h"
 #include "TStringList.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -34,7 +34,7 @@ constexpr std::string_view Usage =
 
 void Complain(const std::string& Message)
 {
-    std::fprintf(stderr, "lindavo-sort : %s\n", Message.c_str());
+    lindavo::WriteError("lindavo-sort : " + Message + "\n");
 }
 
 // Reads all of stdin; false (with the reason in errno) on a read error.
@@ -115,14 +115,15 @@ int Run()
 
 int main(int argc, char** argv)
 {
+    lindavo::PrepareStandardStreams();
     if (argc > 2) {
         Complain("trop d'arguments");
-        std::fputs(Usage.data(), stderr);
+        lindavo::WriteError(Usage);
         return 2;
     }
     if (argc == 2 && std::string_view(argv[1]) != "--help" && std::string_view(argv[1]) != "--version") {
         Complain(std::string("argument inconnu « ") + argv[1] + " »");
-        std::fputs(Usage.data(), stderr);
+        lindavo::WriteError(Usage);
         return 2;
     }
     if (argc == 2) {
@@ -135,8 +136,6 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    // A closed stdout must give an error message, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
     try {
         return Run();
     } catch (const std::bad_alloc&) {

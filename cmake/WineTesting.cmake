@@ -4,8 +4,15 @@
 set(LINDAVO_WINEPREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
 set(LINDAVO_WINE_ENVIRONMENT "WINEPREFIX=${LINDAVO_WINEPREFIX}" "WINEDEBUG=-all")
 
-if(CMAKE_CROSSCOMPILING_EMULATOR AND NOT TEST wine_prefix)
-    add_test(NAME wine_prefix COMMAND "${CMAKE_CROSSCOMPILING_EMULATOR}" wineboot -i)
+# The emulator carries the prefix too: gtest discovery (DISCOVERY_MODE
+# PRE_TEST) runs the test programs from ctest itself, without the tests'
+# ENVIRONMENT, and must not make or use a prefix in the user's home.
+if(LINDAVO_WINE64)
+    set(CMAKE_CROSSCOMPILING_EMULATOR env ${LINDAVO_WINE_ENVIRONMENT} "${LINDAVO_WINE64}")
+endif()
+
+if(LINDAVO_WINE64 AND NOT TEST wine_prefix)
+    add_test(NAME wine_prefix COMMAND "${LINDAVO_WINE64}" wineboot -i)
     set_tests_properties(wine_prefix PROPERTIES
         FIXTURES_SETUP wine_prefix
         ENVIRONMENT "${LINDAVO_WINE_ENVIRONMENT}"

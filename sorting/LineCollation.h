@@ -1,33 +1,36 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "PlatformCollator.h"
 
-struct UCollator;
+#include <concepts>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace lindavo {
 
-// The alphabetical order of lines for one locale: letter case and width
-// ignored, accents counting (compared from the end of the word in French),
-// hyphens and apostrophes ignored except to break a tie at the very end, where
-// the line without them comes first.
+// The alphabetical order of lines for one locale, letter case ignored and
+// accents counting, as the platform's collator (PlatformCollator.h, one per
+// platform folder) gives it.
 //
 // Sort keys make that order cheap to apply many times: comparing two keys
 // byte by byte (shorter first when one is a prefix) gives exactly Compare.
 class LineCollation {
 public:
-    // IcuLocale is an ICU locale id such as "fr_FR" or "root".
-    explicit LineCollation(const std::string& IcuLocale);
+    // Opens the order the arguments name in the platform collator's terms.
+    template <class... Arguments>
+        requires std::constructible_from<PlatformCollator, Arguments...>
+    explicit LineCollation(Arguments&&... Names)
+        : Collator(std::forward<Arguments>(Names)...)
+    {
+    }
     // A collator of its own with the same order, for use on another thread.
-    LineCollation(const LineCollation& Other);
+    LineCollation(const LineCollation& Other) = default;
     LineCollation& operator=(const LineCollation&) = delete;
     LineCollation(LineCollation&&) noexcept = default;
-    ~LineCollation();
 
-    // The order of the user's locale (LC_ALL, LC_COLLATE, LANG); opened once.
+    // The order of the user's locale; opened once.
     static const LineCollation& User();
 
     // −1, 0 or +1 as S1 orders before, with or after S2.
@@ -41,10 +44,7 @@ public:
                            const std::uint8_t* Key2, std::size_t Length2);
 
 private:
-    struct CloseCollator {
-        void operator()(UCollator* Collator) const;
-    };
-    std::unique_ptr<UCollator, CloseCollator> Collator;
+    PlatformCollator Collator;
 };
 
 } // namespace lindavo

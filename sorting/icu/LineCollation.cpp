@@ -93,12 +93,12 @@ void CheckIcu(UErrorCode Status, const std::string& Locale)
 
 } // namespace
 
-void LineCollation::CloseCollator::operator()(UCollator* Collator) const
+void PlatformCollator::CloseCollator::operator()(UCollator* Collator) const
 {
     ucol_close(Collator);
 }
 
-LineCollation::LineCollation(const std::string& IcuLocale)
+PlatformCollator::PlatformCollator(const std::string& IcuLocale)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_open(IcuLocale.c_str(), &Status));
@@ -115,7 +115,7 @@ LineCollation::LineCollation(const std::string& IcuLocale)
     CheckIcu(Status, IcuLocale);
 }
 
-LineCollation::LineCollation(const LineCollation& Other)
+PlatformCollator::PlatformCollator(const PlatformCollator& Other)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -123,7 +123,7 @@ LineCollation::LineCollation(const LineCollation& Other)
         throw std::runtime_error(std::string("Impossible de copier l'ordre alphabétique : ") + u_errorName(Status));
 }
 
-LineCollation::~LineCollation() = default;
+PlatformCollator::~PlatformCollator() = default;
 
 const LineCollation& LineCollation::User()
 {

@@ -2,11 +2,11 @@
 #include "TestCollations.h"
 #include "QuickSort.h"
 #include "TStringList.h"
+#include "WordLists.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -91,31 +91,6 @@ TEST(RandomSortTest, LongListWithManyEqualLinesSortsAsTheCollatorOrdersIt)
         Text += u"\r\n";
     }
     EXPECT_EQ(SortedText(Text, French()), SortedByCompare(Text, French()));
-}
-
-std::u16string ShuffledWordList(const char* Path)
-{
-    std::ifstream File(Path, std::ios::binary);
-    std::string Bytes((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
-    // The word lists are UTF-8 with letters of the basic plane only.
-    std::u16string Text;
-    for (std::size_t I = 0; I < Bytes.size();) {
-        const auto B = static_cast<unsigned char>(Bytes[I]);
-        const std::size_t Length = B < 0x80 ? 1 : (B < 0xE0 ? 2 : 3);
-        char16_t C = Length == 1 ? B : (Length == 2 ? B & 0x1F : B & 0x0F);
-        for (std::size_t K = 1; K < Length; ++K)
-            C = static_cast<char16_t>((C << 6) | (static_cast<unsigned char>(Bytes[I + K]) & 0x3F));
-        Text += C;
-        I += Length;
-    }
-    std::vector<std::u16string_view> Words = ReadLines(Text);
-    std::shuffle(Words.begin(), Words.end(), std::mt19937(7));
-    std::u16string Shuffled;
-    for (std::u16string_view Word : Words) {
-        Shuffled += Word;
-        Shuffled += u"\r\n";
-    }
-    return Shuffled;
 }
 
 struct WordListCase {

@@ -2,6 +2,8 @@
 
 #include "LineCollation.h"
 
+#include <string_view>
+
 // The collations the core tests sort with, built once: the tests never
 // depend on the machine's locale settings.
 inline const lindavo::LineCollation& French()
@@ -15,3 +17,6 @@ inline const lindavo::LineCollation& English()
     static const lindavo::LineCollation Collation("en_US");
     return Collation;
 }
+
+// ICU weighs French accents from the end of the word.
+inline constexpr std::u16string_view FrenchAccentsSorted = u"cote\r\ncôte\r\ncoté\r\ncôté\r\n";

@@ -1,0 +1,28 @@
+#include "StandardStreams.h"
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace lindavo {
+
+void PrepareStandardStreams()
+{
+    // A closed stdout must give an error message, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void WriteError(std::string_view Text)
+{
+    while (!Text.empty()) {
+        const ssize_t N = ::write(STDERR_FILENO, Text.data(), Text.size());
+        if (N < 0 && errno == EINTR)
+            continue;
+        // Nowhere left to report a failure to report.
+        if (N <= 0)
+            return;
+        Text.remove_prefix(static_cast<std::size_t>(N));
+    }
+}
+
+} // namespace lindavo

@@ -1,0 +1,92 @@
+#include "LineCollation.h"
+
+#include "SystemError.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace lindavo {
+
+namespace {
+
+// Case is all the system's comparison is told to ignore; no string-sort flag,
+// so its word sort applies (hyphens and apostrophes weigh little).
+constexpr DWORD Flags = NORM_IGNORECASE;
+
+int SystemLength(std::u16string_view Line)
+{
+    if (Line.size() > static_cast<std::size_t>(INT_MAX))
+        throw std::length_error("Ligne trop longue pour être comparée");
+    return static_cast<int>(Line.size());
+}
+
+// The system refuses a null pointer even for an empty line.
+const wchar_t* SystemText(std::u16string_view Line)
+{
+    return Line.empty() ? L"" : reinterpret_cast<const wchar_t*>(Line.data());
+}
+
+} // namespace
+
+const LineCollation& LineCollation::User()
+{
+    static const LineCollation Instance;
+    return Instance;
+}
+
+int LineCollation::Compare(std::u16string_view S1, std::u16string_view S2) const
+{
+    const int Result = CompareStringW(LOCALE_USER_DEFAULT, Flags, SystemText(S1), SystemLength(S1),
+                                      SystemText(S2), SystemLength(S2));
+    if (Result == 0)
+        throw std::runtime_error("Impossible de comparer deux lignes : " + LastErrorText());
+    return Result - 2;
+}
+
+std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::uint8_t>& Keys) const
+{
+    // The system takes no empty source with a length; as a terminated
+    // string the empty line gets the key that orders it as CompareStringW does.
+    const int Length = Line.empty() ? -1 : SystemLength(Line);
+    const wchar_t* Source = SystemText(Line);
+    const std::size_t Start = Keys.size();
+    // Most keys fit in this guess; a longer one is asked for at its size.
+    std::size_t Room = std::min<std::size_t>(6 * Line.size() + 16, INT_MAX);
+    Keys.resize(Start + Room);
+    int Written = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | Flags, Source, Length,
+                               reinterpret_cast<wchar_t*>(Keys.data() + Start), static_cast<int>(Room));
+    if (Written == 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+        const int Needed = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | Flags, Source, Length, nullptr, 0);
+        if (Needed > 0) {
+            Room = static_cast<std::size_t>(Needed);
+            Keys.resize(Start + Room);
+            Written = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | Flags, Source, Length,
+                                   reinterpret_cast<wchar_t*>(Keys.data() + Start), Needed);
+        }
+    }
+    if (Written <= 0) {
+        const std::string Reason = LastErrorText();
+        Keys.resize(Start);
+        throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne : " + Reason);
+    }
+    Keys.resize(Start + static_cast<std::size_t>(Written));
+    return static_cast<std::size_t>(Written);
+}
+
+int LineCollation::CompareKeys(const std::uint8_t* Key1, std::size_t Length1,
+                               const std::uint8_t* Key2, std::size_t Length2)
+{
+    const std::size_t Common = std::min(Length1, Length2);
+    if (Common != 0) {
+        if (const int R = std::memcmp(Key1, Key2, Common); R != 0)
+            return R < 0 ? -1 : 1;
+    }
+    return Length1 < Length2 ? -1 : (Length1 > Length2 ? 1 : 0);
+}
+
+} // namespace lindavo

@@ -1,0 +1,41 @@
+#include "LindavoSortRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// What the POSIX build adds: the locale variables choose the order, and a
+// closed or full output is reported.
+namespace {
+
+struct LocaleCase {
+    const char* Environment;
+    const char* Output;
+};
+
+class LindavoSortLocaleTest : public LindavoSortTest, public testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(LindavoSortLocaleTest, OrdersForTheUserLocale)
+{
+    const Outcome Result = Run("côte\ncoté\n", "", GetParam().Environment);
+    EXPECT_EQ(Result.Status, 0) << Result.Err;
+    EXPECT_EQ(Result.Out, GetParam().Output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, LindavoSortLocaleTest, testing::Values(
+    LocaleCase {"LC_ALL=fr_FR.UTF-8", "côte\r\ncoté\r\n"},
+    LocaleCase {"LC_ALL=en_US.UTF-8", "coté\r\ncôte\r\n"},
+    LocaleCase {"LC_ALL= LC_COLLATE=fr_FR.UTF-8 LANG=en_US.UTF-8", "côte\r\ncoté\r\n"},
+    LocaleCase {"LC_ALL= LANG=fr_CA.UTF-8", "côte\r\ncoté\r\n"},
+    LocaleCase {"LC_ALL=C LANG=fr_FR.UTF-8", "coté\r\ncôte\r\n"}));
+
+TEST_F(LindavoSortTest, ReportsWriteFailures)
+{
+    for (const char* Redirect : {">&-", "> /dev/full"}) {
+        const Outcome Result = Run("b\na\n", "", "LC_ALL=fr_FR.UTF-8", Redirect);
+        EXPECT_EQ(Result.Status, 1) << Redirect;
+        EXPECT_NE(Result.Err.find("écriture de la sortie impossible"), std::string::npos) << Redirect;
+    }
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+struct Outcome {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs lindavo-sort.exe with its standard streams on files of a temporary
+// directory of its own, under the user locale that Locale (a LANG value)
+// gives Wine.
+class LindavoSortTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir = std::filesystem::temp_directory_path()
+            / ("lindavo-sort-test-" + std::to_string(GetCurrentProcessId()));
+        std::filesystem::remove_all(Dir);
+        std::filesystem::create_directories(Dir);
+    }
+
+    void TearDown() override { std::filesystem::remove_all(Dir); }
+
+    static std::string Slurp(const std::filesystem::path& Path)
+    {
+        std::ifstream File(Path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+    }
+
+    Outcome Run(const std::string& Input, const std::string& Args = "", std::wstring_view Locale = L"fr_FR.UTF-8") const
+    {
+        std::ofstream(Dir / "in", std::ios::binary) << Input;
+        SECURITY_ATTRIBUTES Inherit {sizeof Inherit, nullptr, TRUE};
+        const HANDLE In = CreateFileW((Dir / "in").c_str(), GENERIC_READ, FILE_SHARE_READ, &Inherit,
+                                      OPEN_EXISTING, 0, nullptr);
+        const HANDLE Out = CreateFileW((Dir / "out").c_str(), GENERIC_WRITE, 0, &Inherit, CREATE_ALWAYS, 0, nullptr);
+        const HANDLE Err = CreateFileW((Dir / "err").c_str(), GENERIC_WRITE, 0, &Inherit, CREATE_ALWAYS, 0, nullptr);
+        STARTUPINFOW Startup {};
+        Startup.cb = sizeof Startup;
+        Startup.dwFlags = STARTF_USESTDHANDLES;
+        Startup.hStdInput = In;
+        Startup.hStdOutput = Out;
+        Startup.hStdError = Err;
+        std::wstring Command = L"\"" + Program() + L"\"";
+        if (!Args.empty())
+            Command += L" " + std::wstring(Args.begin(), Args.end());
+        std::wstring Environment = EnvironmentWith(Locale);
+        PROCESS_INFORMATION Process {};
+        const BOOL Started = CreateProcessW(nullptr, Command.data(), nullptr, nullptr, TRUE,
+                                            CREATE_UNICODE_ENVIRONMENT, Environment.data(), nullptr, &Startup,
+                                            &Process);
+        CloseHandle(In);
+        CloseHandle(Out);
+        CloseHandle(Err);
+        if (!Started) {
+            ADD_FAILURE() << "lindavo-sort.exe did not start, error " << GetLastError();
+            return {-1, {}, {}};
+        }
+        WaitForSingleObject(Process.hProcess, INFINITE);
+        DWORD Status = 0;
+        GetExitCodeProcess(Process.hProcess, &Status);
+        CloseHandle(Process.hThread);
+        CloseHandle(Process.hProcess);
+        return {static_cast<int>(Status), Slurp(Dir / "out"), Slurp(Dir / "err")};
+    }
+
+    std::filesystem::path Dir;
+
+private:
+    // The build names the program by its path on this machine, which Wine
+    // shows as drive Z:.
+    static std::wstring Program()
+    {
+        std::wstring Path;
+        for (const char C : std::string_view(LINDAVO_SORT_PATH))
+            Path += C == '/' ? L'\\' : static_cast<wchar_t>(C);
+        return Path.starts_with(L"\\") ? L"Z:" + Path : Path;
+    }
+
+    // This process's environment with LANG and LC_ALL set to Locale.
+    static std::wstring EnvironmentWith(std::wstring_view Locale)
+    {
+        std::wstring Block;
+        const wchar_t* Strings = GetEnvironmentStringsW();
+        for (const wchar_t* Entry = Strings; *Entry != L'\0'; Entry += std::wstring_view(Entry).size() + 1) {
+            const std::wstring_view Variable(Entry);
+            if (Variable.starts_with(L"LANG=") || Variable.starts_with(L"LC_ALL="))
+                continue;
+            Block.append(Variable);
+            Block += L'\0';
+        }
+        FreeEnvironmentStringsW(const_cast<wchar_t*>(Strings));
+        for (const std::wstring_view Name : {L"LANG=", L"LC_ALL="}) {
+            Block.append(Name);
+            Block.append(Locale);
+            Block += L'\0';
+        }
+        Block += L'\0';
+        return Block;
+    }
+};
+
+// Windows orders the emoji after the letters and ignores NUL, and weighs
+// accents from the start of the word for French (France) too.
+inline const std::string NulAndAstralSorted("a\r\nb\0x\r\n\xF0\x9F\x98\x80\r\n", 14);
+inline const std::string FrenchAccentsSorted = "cote\r\ncoté\r\ncôte\r\ncôté\r\n";

@@ -1,0 +1,28 @@
+#include "LindavoSortRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Standard streams in binary mode: a lone LF or Ctrl+Z is data, not text-mode
+// conversion or an end of file.
+TEST_F(LindavoSortTest, KeepsBytesAsTheyAre)
+{
+    const Outcome Result = Run("b\x1A\nz\na\n");
+    EXPECT_EQ(Result.Status, 0) << Result.Err;
+    EXPECT_EQ(Result.Out, "a\r\nb\x1A\r\nz\r\n");
+}
+
+// The order is the user locale's, which Wine takes from LANG.
+TEST_F(LindavoSortTest, OrdersForTheUserLocale)
+{
+    for (const wchar_t* Locale : {L"fr_FR.UTF-8", L"en_US.UTF-8"}) {
+        const Outcome Result = Run("côté\ncoté\ncôte\ncote\n", "", Locale);
+        EXPECT_EQ(Result.Status, 0) << Result.Err;
+        EXPECT_EQ(Result.Out, FrenchAccentsSorted);
+    }
+}
+
+} // namespace
