@@ -2,12 +2,11 @@
 #include "TestCollations.h"
 #include "QuickSort.h"
 #include "TStringList.h"
+#include "WordLists.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -19,15 +18,16 @@ using lindavo::LineCollation;
 using lindavo::ReadLines;
 using lindavo::SortedText;
 
-// The sort with the collator asked at every comparison: the key-based sort
-// must give exactly this text, equal lines in the same order included.
+// The procedure alone, unbounded, with the collator asked at every comparison:
+// the key-based sort must give exactly this text, equal lines in the same
+// order included.
 std::u16string SortedByCompare(std::u16string_view Text, const LineCollation& Collation)
 {
     std::vector<std::u16string_view> Lines = ReadLines(Text);
     auto Cmp = [&](std::ptrdiff_t I, std::ptrdiff_t J) { return Collation.Compare(Lines[I], Lines[J]); };
     auto Exch = [&](std::ptrdiff_t I, std::ptrdiff_t J) { std::swap(Lines[I], Lines[J]); };
     if (Lines.size() > 1)
-        lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(Lines.size()) - 1, Cmp, Exch);
+        lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(Lines.size()) - 1, Cmp, Exch, lindavo::UnboundedComparisons);
     std::u16string Out;
     for (std::u16string_view Line : Lines) {
         Out += Line;
@@ -93,31 +93,6 @@ TEST(RandomSortTest, LongListWithManyEqualLinesSortsAsTheCollatorOrdersIt)
     EXPECT_EQ(SortedText(Text, French()), SortedByCompare(Text, French()));
 }
 
-std::u16string ShuffledWordList(const char* Path)
-{
-    std::ifstream File(Path, std::ios::binary);
-    std::string Bytes((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
-    // The word lists are UTF-8 with letters of the basic plane only.
-    std::u16string Text;
-    for (std::size_t I = 0; I < Bytes.size();) {
-        const auto B = static_cast<unsigned char>(Bytes[I]);
-        const std::size_t Length = B < 0x80 ? 1 : (B < 0xE0 ? 2 : 3);
-        char16_t C = Length == 1 ? B : (Length == 2 ? B & 0x1F : B & 0x0F);
-        for (std::size_t K = 1; K < Length; ++K)
-            C = static_cast<char16_t>((C << 6) | (static_cast<unsigned char>(Bytes[I + K]) & 0x3F));
-        Text += C;
-        I += Length;
-    }
-    std::vector<std::u16string_view> Words = ReadLines(Text);
-    std::shuffle(Words.begin(), Words.end(), std::mt19937(7));
-    std::u16string Shuffled;
-    for (std::u16string_view Word : Words) {
-        Shuffled += Word;
-        Shuffled += u"\r\n";
-    }
-    return Shuffled;
-}
-
 struct WordListCase {
     const char* Path;
     const LineCollation& (*Collation)();
@@ -127,7 +102,7 @@ class WordListTest : public testing::TestWithParam<WordListCase> {};
 
 TEST_P(WordListTest, SortsTheWholeList)
 {
-    const std::u16string Text = ShuffledWordList(GetParam().Path);
+    const std::u16string Text = lindavo::testing::ShuffledWordList(GetParam().Path, 7);
     ASSERT_GT(ReadLines(Text).size(), 50000u) << GetParam().Path << " is missing (scripts/setup installs it)";
     const LineCollation& Collation = GetParam().Collation();
     ExpectSortedPermutation(Text, SortedText(Text, Collation), Collation);
