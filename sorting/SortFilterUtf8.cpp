@@ -1,5 +1,7 @@
 #include "SortFilterUtf8.h"
 
+#include "CoreTexts.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -99,7 +101,7 @@ void AppendUtf8(std::u16string_view Text, std::string& Out)
         if (C >= 0xD800 && C <= 0xDFFF) {
             if (C > 0xDBFF || I + 1 == Text.size() || Text[I + 1] < 0xDC00 || Text[I + 1] > 0xDFFF) {
                 Out.resize(Start);
-                throw std::invalid_argument("Texte UTF-16 mal formé");
+                throw std::invalid_argument(texts::BadUtf16);
             }
             C = 0x10000 + ((C - 0xD800) << 10) + (Text[++I] - 0xDC00u);
         }

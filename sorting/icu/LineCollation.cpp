@@ -1,6 +1,7 @@
 #include "LineCollation.h"
 
 #include "CollationLocale.h"
+#include "CoreTexts.h"
 
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
@@ -35,7 +36,7 @@ bool IsWordMark(char16_t C)
 std::int32_t IcuLength(std::u16string_view Text)
 {
     if (Text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw std::length_error("Ligne trop longue pour être comparée");
+        throw std::length_error(texts::LineTooLong);
     return static_cast<std::int32_t>(Text.size());
 }
 
@@ -87,8 +88,19 @@ int CompareBytes(const std::uint8_t* A, std::size_t LengthA, const std::uint8_t*
 void CheckIcu(UErrorCode Status, const std::string& Locale)
 {
     if (U_FAILURE(Status))
-        throw std::runtime_error("Impossible d'ouvrir l'ordre alphabétique de la langue « " + Locale
-                                 + " » : " + u_errorName(Status));
+        throw std::runtime_error(texts::CollationOpenStart + Locale + texts::CollationOpenEnd + u_errorName(Status));
+}
+
+// ICU takes any well-formed id, falling back to its root order for one it
+// does not know, but refuses ids it cannot parse (a language part of a dozen
+// letters, a 160-character value): those get the root order too.
+UCollator* OpenCollator(const std::string& IcuLocale, UErrorCode& Status)
+{
+    UCollator* Collator = ucol_open(IcuLocale.c_str(), &Status);
+    if (Status != U_ILLEGAL_ARGUMENT_ERROR)
+        return Collator;
+    Status = U_ZERO_ERROR;
+    return ucol_open("root", &Status);
 }
 
 } // namespace
@@ -101,7 +113,7 @@ void LineCollation::CloseCollator::operator()(UCollator* Collator) const
 LineCollation::LineCollation(const std::string& IcuLocale)
 {
     UErrorCode Status = U_ZERO_ERROR;
-    Collator.reset(ucol_open(IcuLocale.c_str(), &Status));
+    Collator.reset(OpenCollator(IcuLocale, Status));
     CheckIcu(Status, IcuLocale);
     // Secondary strength: case and width ignored, accents count.
     ucol_setAttribute(Collator.get(), UCOL_STRENGTH, UCOL_SECONDARY, &Status);
@@ -120,7 +132,7 @@ LineCollation::LineCollation(const LineCollation& Other)
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
     if (U_FAILURE(Status) || !Collator)
-        throw std::runtime_error(std::string("Impossible de copier l'ordre alphabétique : ") + u_errorName(Status));
+        throw std::runtime_error(texts::CollationCopyFailed + std::string(u_errorName(Status)));
 }
 
 LineCollation::~LineCollation() = default;
@@ -153,12 +165,12 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     std::size_t Room = 3 * Parts.Letters.size() + 16;
     for (;;) {
         if (Room > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-            throw std::length_error("Ligne trop longue pour être comparée");
+            throw std::length_error(texts::LineTooLong);
         Keys.resize(Start + Room);
         const std::int32_t Needed = ucol_getSortKey(Collator.get(), Parts.Letters.data(), Length,
                                                     Keys.data() + Start, static_cast<std::int32_t>(Room));
         if (Needed <= 0)
-            throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne");
+            throw std::runtime_error(texts::KeyFailed);
         if (static_cast<std::size_t>(Needed) <= Room) {
             Keys.resize(Start + static_cast<std::size_t>(Needed));
             break;

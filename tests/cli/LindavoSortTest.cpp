@@ -89,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, LindavoSortFilterTest, testing::Values(
     FilterCase {"WordMarks", "porter\nporte-monnaie\nportefeuille\n", "portefeuille\r\nporte-monnaie\r\nporter\r\n"},
     FilterCase {"EqualLinesReverse", "Paris\r\nparis\r\nPARIS", "PARIS\r\nparis\r\nParis\r\n"},
     FilterCase {"NulAndAstral", std::string("b\0x\n\xF0\x9F\x98\x80\na\n", 10),
-                std::string("\xF0\x9F\x98\x80\r\na\r\nb\0x\r\n", 14)}),
+                std::string("\xF0\x9F\x98\x80\r\na\r\nb\0x\r\n", 14)},
+    // A byte-order mark stays at the very start; the lines sort without it.
+    FilterCase {"ByteOrderMark", "\xEF\xBB\xBFpomme\r\nabricot\r\nbanane", "\xEF\xBB\xBF" "abricot\r\nbanane\r\npomme\r\n"},
+    FilterCase {"ByteOrderMarkOnly", "\xEF\xBB\xBF", "\xEF\xBB\xBF"},
+    FilterCase {"ByteOrderMarkAndEmptyLine", "\xEF\xBB\xBF\r\n", "\xEF\xBB\xBF\r\n"},
+    FilterCase {"ByteOrderMarkBeforeEmptyLines", "\xEF\xBB\xBF\nb\n\na\n", "\xEF\xBB\xBF\r\n\r\na\r\nb\r\n"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct LocaleCase {
@@ -111,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Environments, LindavoSortLocaleTest, testing::Values(
     LocaleCase {"LC_ALL=en_US.UTF-8", "coté\r\ncôte\r\n"},
     LocaleCase {"LC_ALL= LC_COLLATE=fr_FR.UTF-8 LANG=en_US.UTF-8", "côte\r\ncoté\r\n"},
     LocaleCase {"LC_ALL= LANG=fr_CA.UTF-8", "côte\r\ncoté\r\n"},
-    LocaleCase {"LC_ALL=C LANG=fr_FR.UTF-8", "coté\r\ncôte\r\n"}));
+    LocaleCase {"LC_ALL=C LANG=fr_FR.UTF-8", "coté\r\ncôte\r\n"},
+    // Names no locale has, even ones ICU cannot parse: the neutral order.
+    LocaleCase {"LC_ALL=zz_ZZ.UTF-8", "coté\r\ncôte\r\n"},
+    LocaleCase {"LC_ALL=abcdefghijkl", "coté\r\ncôte\r\n"},
+    LocaleCase {"LC_ALL=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                "coté\r\ncôte\r\n"}));
 
 struct InvalidCase {
     const char* Name;
@@ -134,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LindavoSortInvalidTest, testing::Values(
     InvalidCase {"Overlong", "a\r\n\xC0\xAF", 3},
     InvalidCase {"Surrogate", "ok\r\n\xED\xA0\x80", 4},
     InvalidCase {"CutOff", "fin\xE2\x82", 3},
+    // Offsets count the byte-order mark too.
+    InvalidCase {"AfterByteOrderMark", "\xEF\xBB\xBF" "caf\xE9", 6},
     // Far into a large input, after valid text.
     InvalidCase {"Late", std::string(3'000'000, 'a') + "\xFF", 3'000'000}),
     [](const auto& Info) { return std::string(Info.param.Name); });

@@ -89,6 +89,21 @@ INSTANTIATE_TEST_SUITE_P(Examples, OrderTest, testing::Values(
     OrderCase {"fr", u"t\u3BE9co\u2D00\u0D00\u0900", std::u16string_view(u"t\u3BE9co\u2D00\u0D00\u0000", 7), -1},
     OrderCase {"fr", u"\u0D00\u0900", std::u16string_view(u"\u0D00\u0000", 2), -1}));
 
+// Locale ids that ICU does not know or cannot even parse: the root order,
+// where accents count from the start of the word.
+class UnknownLocaleTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(UnknownLocaleTest, OrdersAsRoot)
+{
+    const LineCollation Collation(GetParam());
+    EXPECT_EQ(Collation.Compare(u"coté", u"côte"), -1);
+    EXPECT_EQ(Collation.Compare(u"Paris", u"paris"), 0);
+    EXPECT_EQ(Collation.Compare(u"cote", u"côte"), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnknownLocaleTest, testing::Values(
+    "root", "zz_ZZ", "abcdefgh", "abcdefghijkl", std::string(160, 'a'), "abc_def_ghi_jkl"));
+
 // The sort compares keys; they must order exactly as Compare for any lines,
 // here random ones over letters, accents, case, marks, spaces and digits.
 TEST(SortKeyTest, KeyOrderIsCompareOrder)
