@@ -97,16 +97,13 @@ int Run()
         return 1;
     }
     const std::string_view Mark = std::string_view(Bytes).starts_with(ByteOrderMark) ? ByteOrderMark : "";
-    lindavo::Utf8Decoded Input = lindavo::DecodeUtf8(std::string_view(Bytes).substr(Mark.size()));
-    if (Input.InvalidAt) {
-        Complain(texts::InvalidUtf8 + std::to_string(Mark.size() + *Input.InvalidAt));
+    TStringList List;
+    if (const auto InvalidAt = lindavo::AddUtf8Lines(List, std::string_view(Bytes).substr(Mark.size()))) {
+        Complain(texts::InvalidUtf8 + std::to_string(Mark.size() + *InvalidAt));
         return 1;
     }
-    // Only one copy of the text at a time: the bytes go once decoded, and
-    // the list keeps the decoded text itself.
+    // The lines are in the list now; the bytes are not needed for sorting.
     std::string().swap(Bytes);
-    TStringList List;
-    lindavo::TakeLines(List, std::move(Input.Text));
     List.Sort();
 
     if (!WriteList(Mark, List)) {

@@ -2,8 +2,6 @@
 
 #include "TStringList.h"
 
-#include <utility>
-
 namespace lindavo {
 
 std::vector<std::u16string_view> ReadLines(std::u16string_view Text)
@@ -19,17 +17,6 @@ void AddLines(TStringList& List, std::u16string_view Text)
     ForEachLine(Text, [&](std::size_t, std::size_t) { ++Count; });
     List.Reserve(Count, Text.size());
     ForEachLine(Text, [&](std::size_t Offset, std::size_t Length) { List.Add(Text.substr(Offset, Length)); });
-}
-
-void TakeLines(TStringList& List, std::u16string Text)
-{
-    std::size_t Count = 0;
-    ForEachLine(Text, [&](std::size_t, std::size_t) { ++Count; });
-    List.SetCharacters(std::move(Text));
-    List.Reserve(Count, 0);
-    // The store is the text itself: its lines are found again in it.
-    const std::u16string_view Stored = List.Characters();
-    ForEachLine(Stored, [&](std::size_t Offset, std::size_t Length) { List.AddStored(Offset, Length); });
 }
 
 std::u16string WriteLines(const TStrings& Lines)

@@ -14,8 +14,9 @@ namespace lindavo {
 // Calls Line(Offset, Length) for each line of Text in order, by the editing
 // area's rule: a line ends at CR LF, at a lone CR or at a lone LF. A final
 // empty piece (empty text, or text that ends with a line break) is not a line.
-template <class LineFunction>
-void ForEachLine(std::u16string_view Text, LineFunction&& Line)
+// Text is UTF-16 or UTF-8: CR and LF are never part of another character.
+template <class TextView, class LineFunction>
+void ForEachLine(const TextView& Text, LineFunction&& Line)
 {
     std::size_t Start = 0;
     std::size_t Position = 0;
@@ -39,10 +40,6 @@ std::vector<std::u16string_view> ReadLines(std::u16string_view Text);
 
 // Appends the lines of Text, by the rule above, to List.
 void AddLines(TStringList& List, std::u16string_view Text);
-
-// Makes the lines of Text, by the rule above, the whole of List; the list
-// keeps Text itself as its character store rather than a copy.
-void TakeLines(TStringList& List, std::u16string Text);
 
 // Every line of Lines, in order, each followed by CR LF.
 std::u16string WriteLines(const TStrings& Lines);

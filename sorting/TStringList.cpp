@@ -68,23 +68,6 @@ void TStringList::Add(std::u16string_view Line, TObject* Object)
     Entries.push_back({static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Line.size())});
 }
 
-void TStringList::SetCharacters(std::u16string Text)
-{
-    if (Text.size() > MaxChars)
-        throw std::length_error(lindavo::texts::TextTooLong);
-    Clear();
-    Chars = std::move(Text);
-}
-
-void TStringList::AddStored(std::size_t Offset, std::size_t Length)
-{
-    if (Offset > Chars.size() || Length > Chars.size() - Offset)
-        throw std::out_of_range("TStringList::AddStored");
-    if (!Objects.empty())
-        Objects.push_back(nullptr);
-    Entries.push_back({static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Length)});
-}
-
 void TStringList::Reserve(std::size_t LineCount, std::size_t CharCount)
 {
     Entries.reserve(Entries.size() + LineCount);

@@ -30,13 +30,7 @@ public:
     void Assign(const TStrings& Source) override;
     void Add(std::u16string_view Line, TObject* Object = nullptr);
     void Clear();
-    // Empties the list and takes Text as its character store, without a copy;
-    // AddStored then adds lines that lie in it.
-    void SetCharacters(std::u16string Text);
-    // The character store that AddStored's offsets count in.
-    std::u16string_view Characters() const { return Chars; }
-    // Adds the line of Length code units at Offset in the character store.
-    void AddStored(std::size_t Offset, std::size_t Length);
+
     // Room for LineCount more lines of CharCount code units in all, so that
     // filling a large list takes no more memory than it holds.
     void Reserve(std::size_t LineCount, std::size_t CharCount);
