@@ -7,6 +7,7 @@ else()
 endif()
 add_executable(lindavo-sort
     ${CMAKE_CURRENT_LIST_DIR}/lindavo-sort.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SortFilterTexts.h
     ${CMAKE_CURRENT_LIST_DIR}/StandardStreams.h
     ${LINDAVO_STREAMS_DIR}/StandardStreams.cpp)
 target_include_directories(lindavo-sort PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -1,6 +1,7 @@
 // lindavo-sort: sorts the lines of UTF-8 text from stdin as "Trier" does and
 // writes the result, each line followed by CR LF, on stdout.
 #include "LineText.h"
+#include "SortFilterTexts.h"
 #include "SortFilterUtf8.h"
 #include "StandardStreams.h"
 #include "TStringList.h"
@@ -12,38 +13,39 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+namespace texts = lindavo::texts;
+
 constexpr std::size_t ChunkSize = 1 << 20;
 
-constexpr std::string_view Usage =
-    "Utilisation : lindavo-sort [--help | --version] < texte > texte-trié\n"
-    "\n"
-    "Lit un texte UTF-8 sur l'entrée standard et écrit ses lignes par ordre\n"
-    "alphabétique sur la sortie standard, chacune suivie de CR LF.\n"
-    "L'ordre est celui de la langue de l'utilisateur (LC_ALL, LC_COLLATE, LANG),\n"
-    "sans tenir compte des majuscules.\n"
-    "\n"
-    "  --help     affiche cette aide\n"
-    "  --version  affiche la version\n"
-    "\n"
-    "Une entrée qui n'est pas de l'UTF-8 valide est refusée (état de sortie 1) ;\n"
-    "le message donne la position du premier octet fautif, comptée à partir de 0.\n";
+// A byte-order mark opens the text; it is not part of the first line.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 void Complain(const std::string& Message)
 {
-    lindavo::WriteError("lindavo-sort : " + Message + "\n");
+    lindavo::WriteError(texts::MessageStart + Message + "\n");
 }
 
-// Reads all of stdin; false (with the reason in errno) on a read error.
+// Reads all of stdin; false (with the reason in errno) on a read error. A
+// file's size is known beforehand, so it is read into one buffer of that size
+// rather than one that grows (and is copied) as it fills.
 bool ReadAll(std::string& Bytes)
 {
+    struct stat Info {};
+    if (::fstat(STDIN_FILENO, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size > 0) {
+        const off_t Position = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+        if (Position >= 0 && Position < Info.st_size)
+            Bytes.reserve(static_cast<std::size_t>(Info.st_size - Position) + 1);
+    }
     for (;;) {
         const std::size_t Old = Bytes.size();
-        Bytes.resize(Old + ChunkSize);
-        const ssize_t N = ::read(STDIN_FILENO, Bytes.data() + Old, ChunkSize);
+        const std::size_t Room = Bytes.capacity() > Old ? Bytes.capacity() - Old : ChunkSize;
+        Bytes.resize(Old + Room);
+        const ssize_t N = ::read(STDIN_FILENO, Bytes.data() + Old, Room);
         if (N < 0 && errno == EINTR) {
             Bytes.resize(Old);
             continue;
@@ -68,11 +70,13 @@ bool WriteAll(std::string_view Bytes)
     return true;
 }
 
-// The lines of List as UTF-8, each followed by CR LF, written in large chunks.
-bool WriteList(const TStringList& List)
+// Start, then the lines of List as UTF-8, each followed by CR LF, written in
+// large chunks straight from the list.
+bool WriteList(std::string_view Start, const TStringList& List)
 {
     std::string Buffer;
     Buffer.reserve(ChunkSize + 64);
+    Buffer += Start;
     for (std::size_t I = 0; I < List.Count(); ++I) {
         lindavo::AppendUtf8(List.Get(I), Buffer);
         Buffer += "\r\n";
@@ -89,23 +93,21 @@ int Run()
 {
     std::string Bytes;
     if (!ReadAll(Bytes)) {
-        Complain(std::string("lecture de l'entrée impossible : ") + std::strerror(errno));
+        Complain(texts::ReadFailed + std::string(std::strerror(errno)));
         return 1;
     }
-    lindavo::Utf8Decoded Input = lindavo::DecodeUtf8(Bytes);
-    if (Input.InvalidAt) {
-        Complain("entrée UTF-8 invalide à l'octet " + std::to_string(*Input.InvalidAt));
-        return 1;
-    }
-    std::string().swap(Bytes);
-
+    const std::string_view Mark = std::string_view(Bytes).starts_with(ByteOrderMark) ? ByteOrderMark : "";
     TStringList List;
-    lindavo::AddLines(List, Input.Text);
-    std::u16string().swap(Input.Text);
+    if (const auto InvalidAt = lindavo::AddUtf8Lines(List, std::string_view(Bytes).substr(Mark.size()))) {
+        Complain(texts::InvalidUtf8 + std::to_string(Mark.size() + *InvalidAt));
+        return 1;
+    }
+    // The lines are in the list now; the bytes are not needed for sorting.
+    std::string().swap(Bytes);
     List.Sort();
 
-    if (!WriteList(List)) {
-        Complain(std::string("écriture de la sortie impossible : ") + std::strerror(errno));
+    if (!WriteList(Mark, List)) {
+        Complain(texts::WriteFailed + std::string(std::strerror(errno)));
         return 1;
     }
     return 0;
@@ -117,21 +119,21 @@ int main(int argc, char** argv)
 {
     lindavo::PrepareStandardStreams();
     if (argc > 2) {
-        Complain("trop d'arguments");
-        lindavo::WriteError(Usage);
+        Complain(texts::TooManyArguments);
+        lindavo::WriteError(texts::Usage);
         return 2;
     }
     if (argc == 2 && std::string_view(argv[1]) != "--help" && std::string_view(argv[1]) != "--version") {
-        Complain(std::string("argument inconnu « ") + argv[1] + " »");
-        lindavo::WriteError(Usage);
+        Complain(texts::UnknownArgumentStart + std::string(argv[1]) + texts::UnknownArgumentEnd);
+        lindavo::WriteError(texts::Usage);
         return 2;
     }
     if (argc == 2) {
         const std::string Text = std::string_view(argv[1]) == "--help"
-            ? std::string(Usage)
+            ? std::string(texts::Usage)
             : std::string("lindavo-sort ") + LINDAVO_VERSION + "\n";
         if (!WriteAll(Text)) {
-            Complain(std::string("écriture de la sortie impossible : ") + std::strerror(errno));
+            Complain(texts::WriteFailed + std::string(std::strerror(errno)));
             return 1;
         }
         return 0;
@@ -139,7 +141,7 @@ int main(int argc, char** argv)
     try {
         return Run();
     } catch (const std::bad_alloc&) {
-        Complain("mémoire insuffisante pour trier ce texte");
+        Complain(texts::OutOfMemory);
         return 1;
     } catch (const std::exception& Error) {
         Complain(Error.what());

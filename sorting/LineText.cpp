@@ -7,30 +7,16 @@ namespace lindavo {
 std::vector<std::u16string_view> ReadLines(std::u16string_view Text)
 {
     std::vector<std::u16string_view> Lines;
-    std::size_t Start = 0;
-    std::size_t Position = 0;
-    while (Position < Text.size()) {
-        const char16_t C = Text[Position];
-        if (C != u'\r' && C != u'\n') {
-            ++Position;
-            continue;
-        }
-        Lines.push_back(Text.substr(Start, Position - Start));
-        // CR LF is one break; a lone CR or a lone LF is one break too.
-        Position += (C == u'\r' && Position + 1 < Text.size() && Text[Position + 1] == u'\n') ? 2 : 1;
-        Start = Position;
-    }
-    if (Start < Text.size())
-        Lines.push_back(Text.substr(Start));
+    ForEachLine(Text, [&](std::size_t Offset, std::size_t Length) { Lines.push_back(Text.substr(Offset, Length)); });
     return Lines;
 }
 
 void AddLines(TStringList& List, std::u16string_view Text)
 {
-    const std::vector<std::u16string_view> Lines = ReadLines(Text);
-    List.Reserve(Lines.size(), Text.size());
-    for (std::u16string_view Line : Lines)
-        List.Add(Line);
+    std::size_t Count = 0;
+    ForEachLine(Text, [&](std::size_t, std::size_t) { ++Count; });
+    List.Reserve(Count, Text.size());
+    ForEachLine(Text, [&](std::size_t Offset, std::size_t Length) { List.Add(Text.substr(Offset, Length)); });
 }
 
 std::u16string WriteLines(const TStrings& Lines)
@@ -54,11 +40,6 @@ std::u16string SortedText(std::u16string_view Text, const LineCollation& Collati
     AddLines(List, Text);
     List.Sort();
     return WriteLines(List);
-}
-
-std::u16string SortedText(std::u16string_view Text)
-{
-    return SortedText(Text, LineCollation::User());
 }
 
 } // namespace lindavo

@@ -11,9 +11,31 @@ class TStringList;
 
 namespace lindavo {
 
-// The lines of a text, as the editing area shows them: a line ends at CR LF,
-// at a lone CR or at a lone LF. A final empty piece (empty text, or text that
-// ends with a line break) is not a line. The views point into Text.
+// Calls Line(Offset, Length) for each line of Text in order, by the editing
+// area's rule: a line ends at CR LF, at a lone CR or at a lone LF. A final
+// empty piece (empty text, or text that ends with a line break) is not a line.
+// Text is UTF-16 or UTF-8: CR and LF are never part of another character.
+template <class TextView, class LineFunction>
+void ForEachLine(const TextView& Text, LineFunction&& Line)
+{
+    std::size_t Start = 0;
+    std::size_t Position = 0;
+    while (Position < Text.size()) {
+        const char16_t C = Text[Position];
+        if (C != u'\r' && C != u'\n') {
+            ++Position;
+            continue;
+        }
+        Line(Start, Position - Start);
+        // CR LF is one break; a lone CR or a lone LF is one break too.
+        Position += (C == u'\r' && Position + 1 < Text.size() && Text[Position + 1] == u'\n') ? 2 : 1;
+        Start = Position;
+    }
+    if (Start < Text.size())
+        Line(Start, Text.size() - Start);
+}
+
+// The lines of Text by the rule above. The views point into Text.
 std::vector<std::u16string_view> ReadLines(std::u16string_view Text);
 
 // Appends the lines of Text, by the rule above, to List.
@@ -23,7 +45,6 @@ void AddLines(TStringList& List, std::u16string_view Text);
 std::u16string WriteLines(const TStrings& Lines);
 
 // Read, order and write back: the text the "Trier" command leaves behind.
-std::u16string SortedText(std::u16string_view Text);
 std::u16string SortedText(std::u16string_view Text, const LineCollation& Collation);
 
 } // namespace lindavo

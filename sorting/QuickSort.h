@@ -1,20 +1,73 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 namespace lindavo {
 
-// The list's ordering procedure over positions L..R. Compare(X, Y) compares the
-// lines now at X and Y; Exchange(X, Y) swaps two entries. The pivot is a
-// position that follows its line when it moves, and equal lines are exchanged
-// too, so the order of equal lines is part of the result: every caller must go
-// through this one procedure. Only the shorter part recurses.
-template <class Compare, class Exchange>
-void QuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch)
+// How many comparisons the list's procedure may make on Count entries before
+// the rest is ordered by heapsort: far more than any ordinary list needs (about
+// 1.4 n log2 n on a shuffled list), far less than a list built against the
+// middle pivot makes it spend (n² / 4).
+constexpr std::uint64_t ComparisonBudget(std::size_t Count)
 {
+    const std::uint64_t N = Count;
+    return 4 * N * static_cast<std::uint64_t>(std::bit_width(N)) + 64;
+}
+
+// No bound: the procedure alone, whatever a list costs it.
+inline constexpr std::uint64_t UnboundedComparisons = std::numeric_limits<std::uint64_t>::max();
+
+namespace detail {
+
+// Orders L..R by heapsort through the same Compare and Exchange, so that a
+// list that exhausted the budget still ends in order in O(n log n).
+template <class Compare, class Exchange>
+void HeapSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch)
+{
+    const std::ptrdiff_t N = R - L + 1;
+    auto SiftDown = [&](std::ptrdiff_t Root, std::ptrdiff_t Size) {
+        for (;;) {
+            std::ptrdiff_t Child = 2 * Root + 1;
+            if (Child >= Size)
+                return;
+            if (Child + 1 < Size && Cmp(L + Child, L + Child + 1) < 0)
+                ++Child;
+            if (Cmp(L + Root, L + Child) >= 0)
+                return;
+            Exch(L + Root, L + Child);
+            Root = Child;
+        }
+    };
+    for (std::ptrdiff_t Root = N / 2 - 1; Root >= 0; --Root)
+        SiftDown(Root, N);
+    for (std::ptrdiff_t End = N - 1; End > 0; --End) {
+        Exch(L, L + End);
+        SiftDown(0, End);
+    }
+}
+
+template <class Compare, class Exchange>
+void BoundedQuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch, std::uint64_t& Left,
+                      bool& FellBack)
+{
+    // Every comparison of the procedure is paid for; once the budget is
+    // spent, each part still to order is heapsorted instead.
+    auto Counted = [&](std::ptrdiff_t X, std::ptrdiff_t Y) {
+        if (Left != 0)
+            --Left;
+        return Cmp(X, Y);
+    };
     while (L < R) {
+        if (Left == 0) {
+            FellBack = true;
+            HeapSort(L, R, Cmp, Exch);
+            return;
+        }
         if (R - L == 1) {
-            if (Cmp(L, R) > 0)
+            if (Counted(L, R) > 0)
                 Exch(L, R);
             return;
         }
@@ -22,9 +75,9 @@ void QuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch)
         std::ptrdiff_t J = R;
         std::ptrdiff_t P = L + (R - L) / 2;
         do {
-            while (Cmp(I, P) < 0)
+            while (Counted(I, P) < 0)
                 ++I;
-            while (Cmp(J, P) > 0)
+            while (Counted(J, P) > 0)
                 --J;
             if (I <= J) {
                 if (I != J)
@@ -39,14 +92,41 @@ void QuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch)
         } while (I <= J);
         if (J - L > R - I) {
             if (I < R)
-                QuickSort(I, R, Cmp, Exch);
+                BoundedQuickSort(I, R, Cmp, Exch, Left, FellBack);
             R = J;
         } else {
             if (L < J)
-                QuickSort(L, J, Cmp, Exch);
+                BoundedQuickSort(L, J, Cmp, Exch, Left, FellBack);
             L = I;
         }
     }
+}
+
+} // namespace detail
+
+// The list's ordering procedure over positions L..R. Compare(X, Y) compares the
+// lines now at X and Y; Exchange(X, Y) swaps two entries. The pivot is a
+// position that follows its line when it moves, and equal lines are exchanged
+// too, so the order of equal lines is part of the result: every caller must go
+// through this one procedure. Only the shorter part recurses.
+//
+// Its work is bounded by Budget comparisons: a list built against the middle
+// pivot would otherwise take quadratic time. Past the budget the parts still
+// unordered are heapsorted, which orders them just as well; only lines that
+// compare equal may then end in another order than the procedure alone gives.
+// Returns true when the procedure alone ordered the list.
+template <class Compare, class Exchange>
+bool QuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch, std::uint64_t Budget)
+{
+    bool FellBack = false;
+    detail::BoundedQuickSort(L, R, Cmp, Exch, Budget, FellBack);
+    return !FellBack;
+}
+
+template <class Compare, class Exchange>
+bool QuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch)
+{
+    return QuickSort(L, R, Cmp, Exch, R > L ? ComparisonBudget(static_cast<std::size_t>(R - L + 1)) : 0);
 }
 
 } // namespace lindavo

@@ -1,5 +1,11 @@
 #include "SortFilterUtf8.h"
 
+#include "CoreTexts.h"
+
+#include "LineText.h"
+#include "TStringList.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -15,24 +21,23 @@ bool InRange(unsigned char Byte, unsigned char Low, unsigned char High)
 
 } // namespace
 
-Utf8Decoded DecodeUtf8(std::string_view Bytes)
+std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16string& Out)
 {
-    Utf8Decoded Result;
     // Never more code units than bytes; written in place, trimmed at the end.
-    Result.Text.resize(Bytes.size());
-    char16_t* Out = Result.Text.data();
+    const std::size_t Start = Out.size();
+    Out.resize(Start + Bytes.size());
+    char16_t* P = Out.data() + Start;
     const std::size_t Size = Bytes.size();
     std::size_t I = 0;
     auto At = [&](std::size_t K) { return static_cast<unsigned char>(Bytes[K]); };
     auto Fail = [&](std::size_t Offset) {
-        Result.Text.clear();
-        Result.InvalidAt = Offset;
-        return std::move(Result);
+        Out.resize(Start);
+        return std::optional<std::size_t>(Offset);
     };
     while (I < Size) {
         const unsigned char B0 = At(I);
         if (B0 < 0x80) {
-            *Out++ = static_cast<char16_t>(B0);
+            *P++ = static_cast<char16_t>(B0);
             ++I;
             continue;
         }
@@ -72,16 +77,47 @@ Utf8Decoded DecodeUtf8(std::string_view Bytes)
             CodePoint = (CodePoint << 6) | (B & 0x3F);
         }
         if (CodePoint < 0x10000) {
-            *Out++ = static_cast<char16_t>(CodePoint);
+            *P++ = static_cast<char16_t>(CodePoint);
         } else {
             CodePoint -= 0x10000;
-            *Out++ = static_cast<char16_t>(0xD800 + (CodePoint >> 10));
-            *Out++ = static_cast<char16_t>(0xDC00 + (CodePoint & 0x3FF));
+            *P++ = static_cast<char16_t>(0xD800 + (CodePoint >> 10));
+            *P++ = static_cast<char16_t>(0xDC00 + (CodePoint & 0x3FF));
         }
         I += Length;
     }
-    Result.Text.resize(static_cast<std::size_t>(Out - Result.Text.data()));
+    Out.resize(static_cast<std::size_t>(P - Out.data()));
+    return std::nullopt;
+}
+
+Utf8Decoded DecodeUtf8(std::string_view Bytes)
+{
+    Utf8Decoded Result;
+    Result.InvalidAt = AppendDecodedUtf8(Bytes, Result.Text);
     return Result;
+}
+
+std::optional<std::size_t> AddUtf8Lines(TStringList& List, std::string_view Bytes)
+{
+    std::size_t Count = 0;
+    ForEachLine(Bytes, [&](std::size_t, std::size_t) { ++Count; });
+    // Room for the text without its line breaks; the list fills it line by
+    // line, so no part of it is written twice or left untouched but counted.
+    List.Reserve(Count, Bytes.size() + 1 - std::min(Bytes.size() + 1, Count));
+    std::u16string Line;
+    std::optional<std::size_t> InvalidAt;
+    ForEachLine(Bytes, [&](std::size_t Offset, std::size_t Length) {
+        if (InvalidAt)
+            return;
+        Line.clear();
+        if (const auto Bad = AppendDecodedUtf8(Bytes.substr(Offset, Length), Line)) {
+            InvalidAt = Offset + *Bad;
+            return;
+        }
+        List.Add(Line);
+    });
+    if (InvalidAt)
+        List.Clear();
+    return InvalidAt;
 }
 
 void AppendUtf8(std::u16string_view Text, std::string& Out)
@@ -99,7 +135,7 @@ void AppendUtf8(std::u16string_view Text, std::string& Out)
         if (C >= 0xD800 && C <= 0xDFFF) {
             if (C > 0xDBFF || I + 1 == Text.size() || Text[I + 1] < 0xDC00 || Text[I + 1] > 0xDFFF) {
                 Out.resize(Start);
-                throw std::invalid_argument("Texte UTF-16 mal formé");
+                throw std::invalid_argument(texts::BadUtf16);
             }
             C = 0x10000 + ((C - 0xD800) << 10) + (Text[++I] - 0xDC00u);
         }

@@ -2,6 +2,7 @@
 
 #include "LineCollation.h"
 #include "QuickSort.h"
+#include "SortKeys.h"
 #include "TStrings.h"
 
 #include <concepts>
@@ -29,6 +30,7 @@ public:
     void Assign(const TStrings& Source) override;
     void Add(std::u16string_view Line, TObject* Object = nullptr);
     void Clear();
+
     // Room for LineCount more lines of CharCount code units in all, so that
     // filling a large list takes no more memory than it holds.
     void Reserve(std::size_t LineCount, std::size_t CharCount);
@@ -60,28 +62,21 @@ public:
     void ExchangeItems(std::size_t I, std::size_t J);
 
 private:
+    // 8 bytes a line: a list of millions of short lines costs little more
+    // than its text. The character store is therefore kept below 4 Gi code
+    // units.
     struct Entry {
-        std::size_t Offset;
-        std::size_t Length;
-        TObject* Object;
+        std::uint32_t Offset;
+        std::uint32_t Length;
     };
-    // A line's sort key while Sort runs: its first 16 bytes, big-endian, zero
-    // padded, decide most comparisons without touching the key itself.
-    struct SortKey {
-        std::uint64_t Prefix[2];
-        const std::uint8_t* Bytes;
-        std::size_t Length;
-    };
-
-    void ComputeKeys();
-    int CompareKeysAt(std::size_t Index1, std::size_t Index2) const;
 
     const lindavo::LineCollation* Collation;
-    // Every line's code units, one after the other; entries point into it.
+    // Every line's code units; entries point into it.
     std::u16string Chars;
     std::vector<Entry> Entries;
-    // Filled by Sort only, one per entry, exchanged along with the entries.
-    std::vector<SortKey> SortKeys;
-    // The keys' bytes, one block per slice of the list computed together.
-    std::vector<std::vector<std::uint8_t>> KeyBlocks;
+    // Empty while every object is empty, as it always is for "Trier";
+    // otherwise one per entry.
+    std::vector<TObject*> Objects;
+    // The keys of the lines while Sort runs, exchanged along with them.
+    lindavo::SortKeys* Keys = nullptr;
 };

@@ -2,16 +2,13 @@
 // seed and joined with CR LF, the way "Trier" gets it from the editing area.
 #include "LineText.h"
 #include "QuickSort.h"
-#include "SortFilterUtf8.h"
 #include "TStringList.h"
+#include "HostileList.h"
+#include "WordLists.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <stdexcept>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,21 +25,7 @@ const LineCollation& French()
 
 const std::u16string& ShuffledFrenchWords()
 {
-    static const std::u16string Text = [] {
-        std::ifstream File("/usr/share/dict/french", std::ios::binary);
-        const std::string Bytes((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
-        const lindavo::Utf8Decoded Words = lindavo::DecodeUtf8(Bytes);
-        if (Bytes.empty() || Words.InvalidAt)
-            throw std::runtime_error("/usr/share/dict/french missing or not UTF-8 (install wfrench)");
-        std::vector<std::u16string_view> Lines = lindavo::ReadLines(Words.Text);
-        std::shuffle(Lines.begin(), Lines.end(), std::mt19937(20261215));
-        std::u16string Joined;
-        for (std::u16string_view Line : Lines) {
-            Joined += Line;
-            Joined += u"\r\n";
-        }
-        return Joined;
-    }();
+    static const std::u16string Text = lindavo::testing::ShuffledWordList("/usr/share/dict/french", 20261215);
     return Text;
 }
 
@@ -99,8 +82,74 @@ void BM_SortKeysOnly(benchmark::State& State)
     State.counters["key bytes per line"] = static_cast<double>(Keys.size()) / static_cast<double>(Lines.size());
 }
 
+// Hostile list against shuffled French words of the same count: the bound
+// keeps the hostile list near the shuffled one's time. Arguments: lines, and
+// 1 for the bounded sort of the list, 0 for the procedure alone.
+std::u16string FirstLines(const std::u16string& Text, std::size_t Count)
+{
+    std::size_t End = 0;
+    for (std::size_t Line = 0; Line < Count && End < Text.size(); ++Line)
+        End = Text.find(u"\r\n", End) + 2;
+    return Text.substr(0, End);
+}
+
+// One thread and one key per line, so that only the bound differs.
+std::u16string SortedTextByKeys(std::u16string_view Text, const LineCollation& Collation, bool Bounded)
+{
+    TStringList List(Collation);
+    lindavo::AddLines(List, Text);
+    std::vector<std::vector<std::uint8_t>> Keys(List.Count());
+    for (std::size_t I = 0; I < List.Count(); ++I)
+        Collation.AppendKey(List.Get(I), Keys[I]);
+    auto Cmp = [&](std::ptrdiff_t I, std::ptrdiff_t J) {
+        const auto& A = Keys[static_cast<std::size_t>(I)];
+        const auto& B = Keys[static_cast<std::size_t>(J)];
+        return LineCollation::CompareKeys(A.data(), A.size(), B.data(), B.size());
+    };
+    auto Exch = [&](std::ptrdiff_t I, std::ptrdiff_t J) {
+        List.ExchangeItems(static_cast<std::size_t>(I), static_cast<std::size_t>(J));
+        std::swap(Keys[static_cast<std::size_t>(I)], Keys[static_cast<std::size_t>(J)]);
+    };
+    lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(List.Count()) - 1, Cmp, Exch,
+                       Bounded ? lindavo::ComparisonBudget(List.Count()) : lindavo::UnboundedComparisons);
+    return lindavo::WriteLines(List);
+}
+
+void BM_HostileList(benchmark::State& State)
+{
+    const auto Count = static_cast<std::size_t>(State.range(0));
+    // Built once per size: the adversary's own run is quadratic.
+    static std::map<std::size_t, std::u16string> Built;
+    auto Found = Built.find(Count);
+    if (Found == Built.end())
+        Found = Built.emplace(Count, lindavo::testing::HostileText(Count)).first;
+    const std::u16string& Text = Found->second;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(SortedTextByKeys(Text, French(), State.range(1) != 0));
+    SetCounters(State, Text);
+}
+
+void BM_ShuffledList(benchmark::State& State)
+{
+    const std::u16string Text = FirstLines(ShuffledFrenchWords(), static_cast<std::size_t>(State.range(0)));
+    for (auto _ : State)
+        benchmark::DoNotOptimize(SortedTextByKeys(Text, French(), State.range(1) != 0));
+    SetCounters(State, Text);
+}
+
+void ListSizes(benchmark::internal::Benchmark* Bench)
+{
+    for (std::int64_t Bounded : {0, 1}) {
+        for (std::int64_t Lines : {10000, 20000, 40000, 100000, 346205})
+            Bench->Args({Lines, Bounded});
+    }
+    Bench->ArgNames({"lines", "bounded"})->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
 } // namespace
 
+BENCHMARK(BM_ShuffledList)->Apply(ListSizes);
+BENCHMARK(BM_HostileList)->Apply(ListSizes);
 BENCHMARK(BM_SortedTextWithKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedTextCollatorPerComparison)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortKeysOnly)->Unit(benchmark::kMillisecond);

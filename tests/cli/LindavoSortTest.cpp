@@ -34,8 +34,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, LindavoSortFilterTest, testing::Values(
     FilterCase {"FrenchAccents", "côté\ncoté\ncôte\ncote\n", FrenchAccentsSorted},
     FilterCase {"WordMarks", "porter\nporte-monnaie\nportefeuille\n", "portefeuille\r\nporte-monnaie\r\nporter\r\n"},
     FilterCase {"EqualLinesReverse", "Paris\r\nparis\r\nPARIS", "PARIS\r\nparis\r\nParis\r\n"},
-    // Where NUL and a character beyond the basic plane order is the platform's.
-    FilterCase {"NulAndAstral", std::string("b\0x\n\xF0\x9F\x98\x80\na\n", 10), NulAndAstralSorted}),
+    FilterCase {"NulAndAstral", std::string("b\0x\n\xF0\x9F\x98\x80\na\n", 10), NulAndAstralSorted},
+    // A byte-order mark stays at the very start; the lines sort without it.
+    FilterCase {"ByteOrderMark", "\xEF\xBB\xBFpomme\r\nabricot\r\nbanane", "\xEF\xBB\xBF" "abricot\r\nbanane\r\npomme\r\n"},
+    FilterCase {"ByteOrderMarkOnly", "\xEF\xBB\xBF", "\xEF\xBB\xBF"},
+    FilterCase {"ByteOrderMarkAndEmptyLine", "\xEF\xBB\xBF\r\n", "\xEF\xBB\xBF\r\n"},
+    FilterCase {"ByteOrderMarkBeforeEmptyLines", "\xEF\xBB\xBF\nb\n\na\n", "\xEF\xBB\xBF\r\n\r\na\r\nb\r\n"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct InvalidCase {
@@ -59,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LindavoSortInvalidTest, testing::Values(
     InvalidCase {"Overlong", "a\r\n\xC0\xAF", 3},
     InvalidCase {"Surrogate", "ok\r\n\xED\xA0\x80", 4},
     InvalidCase {"CutOff", "fin\xE2\x82", 3},
+    // Offsets count the byte-order mark too.
+    InvalidCase {"AfterByteOrderMark", "\xEF\xBB\xBF" "caf\xE9", 6},
     // Far into a large input, after valid text.
     InvalidCase {"Late", std::string(3'000'000, 'a') + "\xFF", 3'000'000}),
     [](const auto& Info) { return std::string(Info.param.Name); });

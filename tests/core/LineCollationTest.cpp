@@ -102,7 +102,7 @@ class KeyAgreementTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(KeyAgreementTest, WordListPairs)
 {
-    const std::u16string Text = ShuffledWordList(GetParam());
+    const std::u16string Text = lindavo::testing::ShuffledWordList(GetParam(), 7);
     const std::vector<std::u16string_view> Words = lindavo::ReadLines(Text);
     ASSERT_GT(Words.size(), 50000u) << GetParam() << " is missing (scripts/setup installs it)";
     const LineCollation& Collation = French();

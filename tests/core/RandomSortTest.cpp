@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -19,15 +18,16 @@ using lindavo::LineCollation;
 using lindavo::ReadLines;
 using lindavo::SortedText;
 
-// The sort with the collator asked at every comparison: the key-based sort
-// must give exactly this text, equal lines in the same order included.
+// The procedure alone, unbounded, with the collator asked at every comparison:
+// the key-based sort must give exactly this text, equal lines in the same
+// order included.
 std::u16string SortedByCompare(std::u16string_view Text, const LineCollation& Collation)
 {
     std::vector<std::u16string_view> Lines = ReadLines(Text);
     auto Cmp = [&](std::ptrdiff_t I, std::ptrdiff_t J) { return Collation.Compare(Lines[I], Lines[J]); };
     auto Exch = [&](std::ptrdiff_t I, std::ptrdiff_t J) { std::swap(Lines[I], Lines[J]); };
     if (Lines.size() > 1)
-        lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(Lines.size()) - 1, Cmp, Exch);
+        lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(Lines.size()) - 1, Cmp, Exch, lindavo::UnboundedComparisons);
     std::u16string Out;
     for (std::u16string_view Line : Lines) {
         Out += Line;
@@ -102,7 +102,7 @@ class WordListTest : public testing::TestWithParam<WordListCase> {};
 
 TEST_P(WordListTest, SortsTheWholeList)
 {
-    const std::u16string Text = ShuffledWordList(GetParam().Path);
+    const std::u16string Text = lindavo::testing::ShuffledWordList(GetParam().Path, 7);
     ASSERT_GT(ReadLines(Text).size(), 50000u) << GetParam().Path << " is missing (scripts/setup installs it)";
     const LineCollation& Collation = GetParam().Collation();
     ExpectSortedPermutation(Text, SortedText(Text, Collation), Collation);

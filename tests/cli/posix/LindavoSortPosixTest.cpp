@@ -27,7 +27,12 @@ INSTANTIATE_TEST_SUITE_P(Environments, LindavoSortLocaleTest, testing::Values(
     LocaleCase {"LC_ALL=en_US.UTF-8", "coté\r\ncôte\r\n"},
     LocaleCase {"LC_ALL= LC_COLLATE=fr_FR.UTF-8 LANG=en_US.UTF-8", "côte\r\ncoté\r\n"},
     LocaleCase {"LC_ALL= LANG=fr_CA.UTF-8", "côte\r\ncoté\r\n"},
-    LocaleCase {"LC_ALL=C LANG=fr_FR.UTF-8", "coté\r\ncôte\r\n"}));
+    LocaleCase {"LC_ALL=C LANG=fr_FR.UTF-8", "coté\r\ncôte\r\n"},
+    // Names no locale has, even ones ICU cannot parse: the neutral order.
+    LocaleCase {"LC_ALL=zz_ZZ.UTF-8", "coté\r\ncôte\r\n"},
+    LocaleCase {"LC_ALL=abcdefghijkl", "coté\r\ncôte\r\n"},
+    LocaleCase {"LC_ALL=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                "coté\r\ncôte\r\n"}));
 
 TEST_F(LindavoSortTest, ReportsWriteFailures)
 {

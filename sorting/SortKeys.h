@@ -1,0 +1,64 @@
+#pragma once
+
+#include "LineCollation.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace lindavo {
+
+// The sort keys of a list's lines, alive only while the list sorts: each line's
+// key computed once, so that ordering compares bytes and never asks the
+// collator again. Keys compare exactly as LineCollation::Compare does.
+//
+// Compact, since a list may hold millions of short lines: per line a record of
+// 16 bytes (the key's first 8 bytes, big-endian and zero padded, which decide
+// most comparisons, then where the rest of the key lies), the rest of the keys
+// one after the other in a few large blocks.
+class SortKeys {
+public:
+    using LineAt = std::function<std::u16string_view(std::size_t)>;
+
+    // The keys of Count lines, Line(I) giving line I. A long list is cut into
+    // slices whose keys are computed side by side, each with a collator of
+    // its own.
+    SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& Collation);
+
+    // −1, 0 or +1 as the keys now at I and J order.
+    int Compare(std::size_t I, std::size_t J) const
+    {
+        const Record& A = Records[I];
+        const Record& B = Records[J];
+        if (A.Prefix != B.Prefix)
+            return A.Prefix < B.Prefix ? -1 : 1;
+        return CompareTails(A, B);
+    }
+
+    // Keys move with their lines.
+    void Exchange(std::size_t I, std::size_t J) { std::swap(Records[I], Records[J]); }
+
+private:
+    static constexpr std::size_t PrefixBytes = 8;
+
+    struct Record {
+        std::uint64_t Prefix;
+        // Where the bytes past the prefix start, counted over the blocks one
+        // after the other, and the whole key's length.
+        std::uint32_t Tail;
+        std::uint32_t Length;
+    };
+
+    int CompareTails(const Record& A, const Record& B) const;
+    const std::uint8_t* TailBytes(const Record& R) const;
+
+    std::unique_ptr<Record[]> Records;
+    std::vector<std::vector<std::uint8_t>> Blocks;
+    // Where each block starts in the count of Record::Tail.
+    std::vector<std::uint64_t> BlockStarts;
+};
+
+} // namespace lindavo
