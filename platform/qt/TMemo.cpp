@@ -1,5 +1,8 @@
 #include "TMemo.h"
 
+#include "Command.h"
+#include "TClipboard.h"
+
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -60,16 +63,32 @@ QString TMemo::Text() const
 
 void TMemo::ReplaceText(QStringView NewText)
 {
-    const QByteArray Utf8 = NewText.toUtf8();
+    ReplaceUtf8(NewText.toUtf8());
+}
+
+void TMemo::ReplaceUtf8(QByteArrayView NewText)
+{
+    const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    MakeRoomForUndo(Length + NewText.size());
+    UndoHeld += Length + NewText.size();
     {
         const UpdatesSuspended Suspended(*this);
         SendScintilla(SCI_BEGINUNDOACTION);
-        SendScintilla(SCI_SETTARGETRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
-        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(Utf8.size()), Utf8.constData());
+        SendScintilla(SCI_SETTARGETRANGE, 0UL, static_cast<long>(Length));
+        // The editor takes no null pointer, not even for an empty text.
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(NewText.size()), NewText.empty() ? "" : NewText.data());
         SendScintilla(SCI_ENDUNDOACTION);
         SendScintilla(SCI_GOTOPOS, 0UL);
     }
     LineView.Invalidate();
+}
+
+void TMemo::MakeRoomForUndo(qsizetype StepBytes)
+{
+    if (UndoHeld + StepBytes <= UndoBudget)
+        return;
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    UndoHeld = 0;
 }
 
 void TMemo::paste()
@@ -79,14 +98,15 @@ void TMemo::paste()
 
 void TMemo::InsertClipboardText(QClipboard::Mode Mode)
 {
-    // The editor's own paste turns every line break into the memo's; the
-    // clipboard's text is to be taken exactly as it is.
+    // Read through the clipboard object, as "Coller" does: a failing owner
+    // shows the error box instead of pasting nothing, and the text is taken
+    // exactly as it is (the editor's own paste converts line breaks).
     if (isReadOnly())
         return;
-    const QMimeData* Data = QGuiApplication::clipboard()->mimeData(Mode);
-    if (!Data || !Data->hasText())
-        return;
-    InsertAtSelection(Data->text());
+    RunCommand(this, [this, Mode] {
+        if (const std::optional<QString> Text = Clipboard().PasteText(Mode))
+            InsertAtSelection(*Text);
+    });
 }
 
 void TMemo::InsertAtSelection(const QString& Text)

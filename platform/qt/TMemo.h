@@ -4,6 +4,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QByteArrayView>
 #include <QClipboard>
 #include <QString>
 #include <QStringView>
@@ -21,6 +22,17 @@ public:
     QString Text() const;
     // Makes NewText the whole text as one undo step and one redraw.
     void ReplaceText(QStringView NewText);
+    // The same for a text already in UTF-8, the editor's own encoding.
+    void ReplaceUtf8(QByteArrayView NewText);
+
+    // Makes room in the undo history for a step of StepBytes (the text it
+    // removes and the text it inserts). The history keeps whole-text
+    // replacements while together they hold at most UndoBudget bytes; past
+    // that, every older step is dropped (the editor can only drop all of
+    // them), so the latest replacement can always be undone and the history
+    // holds at most max(UndoBudget, latest step) plus what was typed since.
+    void MakeRoomForUndo(qsizetype StepBytes);
+    static constexpr qsizetype UndoBudget = qsizetype{64} << 20;
 
     TMemoStrings& Lines() { return LineView; }
 
@@ -40,4 +52,6 @@ private:
     void InsertAtSelection(const QString& Text);
 
     TMemoStrings LineView{*this};
+    // Bytes of whole-text replacements in the undo history.
+    qsizetype UndoHeld = 0;
 };
