@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "TClipboard.h"
+#include "Utf8Size.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStringEncoder>
 
 namespace {
 
@@ -35,6 +37,11 @@ private:
 TMemo::TMemo(QWidget* Parent)
     : QsciScintilla(Parent)
 {
+    // Plain text needs no style byte beside each character: a document
+    // without them holds half the memory.
+    auto* const Plain = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE}));
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, Plain);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, Plain);
     setUtf8(true);
     setMargins(0);
     for (int Margin = 0; Margin < 5; ++Margin)
@@ -63,7 +70,29 @@ QString TMemo::Text() const
 
 void TMemo::ReplaceText(QStringView NewText)
 {
-    ReplaceUtf8(NewText.toUtf8());
+    // Encoded into the editor piece by piece, so that the text is never
+    // held a second time in full.
+    const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    const qsizetype NewBytes = Utf8Size(NewText);
+    MakeRoomForUndo(Length + NewBytes);
+    UndoHeld += Length + NewBytes;
+    constexpr qsizetype PieceUnits = qsizetype{1} << 20;
+    QStringEncoder ToUtf8(QStringEncoder::Utf8);
+    QByteArray Piece(ToUtf8.requiredSpace(PieceUnits), Qt::Uninitialized);
+    {
+        const UpdatesSuspended Suspended(*this);
+        SendScintilla(SCI_BEGINUNDOACTION);
+        SendScintilla(SCI_SETTARGETRANGE, 0UL, static_cast<long>(Length));
+        SendScintilla(SCI_REPLACETARGET, 0UL, "");
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(NewBytes + 1));
+        for (qsizetype At = 0; At < NewText.size(); At += PieceUnits) {
+            const char* End = ToUtf8.appendToBuffer(Piece.data(), NewText.mid(At, PieceUnits));
+            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(End - Piece.constData()), Piece.constData());
+        }
+        SendScintilla(SCI_ENDUNDOACTION);
+        SendScintilla(SCI_GOTOPOS, 0UL);
+    }
+    LineView.Invalidate();
 }
 
 void TMemo::ReplaceUtf8(QByteArrayView NewText)

@@ -2,31 +2,12 @@
 
 #include "LineText.h"
 #include "TMemo.h"
+#include "Utf8Size.h"
 
 #include <QByteArray>
 #include <QStringEncoder>
 
 namespace {
-
-// Bytes of Line in UTF-8; a lone surrogate becomes U+FFFD, three bytes, as
-// the encoder writes it.
-qsizetype Utf8Size(std::u16string_view Line)
-{
-    qsizetype Size = 0;
-    for (std::size_t I = 0; I < Line.size(); ++I) {
-        const char16_t Unit = Line[I];
-        if (Unit < 0x80)
-            Size += 1;
-        else if (Unit < 0x800)
-            Size += 2;
-        else if (Unit >= 0xD800 && Unit < 0xDC00 && I + 1 < Line.size() && Line[I + 1] >= 0xDC00 && Line[I + 1] < 0xE000) {
-            Size += 4;
-            ++I;
-        } else
-            Size += 3;
-    }
-    return Size;
-}
 
 QStringView View(std::u16string_view Line)
 {
@@ -68,7 +49,7 @@ void TMemoStrings::Assign(const TStrings& Source)
     const std::size_t N = Source.Count();
     qsizetype Size = 0;
     for (std::size_t I = 0; I < N; ++I)
-        Size += Utf8Size(Source.Get(I)) + 2;
+        Size += Utf8Size(View(Source.Get(I))) + 2;
     QByteArray Text(Size, Qt::Uninitialized);
     QStringEncoder ToUtf8(QStringEncoder::Utf8);
     char* End = Text.data();
