@@ -72,40 +72,37 @@ void TMemo::ReplaceText(QStringView NewText)
 {
     // Encoded into the editor piece by piece, so that the text is never
     // held a second time in full.
-    const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
-    const qsizetype NewBytes = Utf8Size(NewText);
-    MakeRoomForUndo(Length + NewBytes);
-    UndoHeld += Length + NewBytes;
-    constexpr qsizetype PieceUnits = qsizetype{1} << 20;
-    QStringEncoder ToUtf8(QStringEncoder::Utf8);
-    QByteArray Piece(ToUtf8.requiredSpace(PieceUnits), Qt::Uninitialized);
-    {
-        const UpdatesSuspended Suspended(*this);
-        SendScintilla(SCI_BEGINUNDOACTION);
-        SendScintilla(SCI_SETTARGETRANGE, 0UL, static_cast<long>(Length));
-        SendScintilla(SCI_REPLACETARGET, 0UL, "");
-        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(NewBytes + 1));
+    ReplaceWhole(Utf8Size(NewText), [this, NewText] {
+        constexpr qsizetype PieceUnits = qsizetype{1} << 20;
+        QStringEncoder ToUtf8(QStringEncoder::Utf8);
+        QByteArray Piece(ToUtf8.requiredSpace(PieceUnits), Qt::Uninitialized);
         for (qsizetype At = 0; At < NewText.size(); At += PieceUnits) {
             const char* End = ToUtf8.appendToBuffer(Piece.data(), NewText.mid(At, PieceUnits));
             SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(End - Piece.constData()), Piece.constData());
         }
-        SendScintilla(SCI_ENDUNDOACTION);
-        SendScintilla(SCI_GOTOPOS, 0UL);
-    }
-    LineView.Invalidate();
+    });
 }
 
 void TMemo::ReplaceUtf8(QByteArrayView NewText)
 {
+    ReplaceWhole(NewText.size(), [this, NewText] {
+        // The editor takes no null pointer, not even for an empty text.
+        if (!NewText.empty())
+            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(NewText.size()), NewText.data());
+    });
+}
+
+void TMemo::ReplaceWhole(qsizetype NewBytes, const std::function<void()>& AppendNewText)
+{
     const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
-    MakeRoomForUndo(Length + NewText.size());
-    UndoHeld += Length + NewText.size();
+    MakeRoomForUndo(Length + NewBytes);
+    UndoHeld += Length + NewBytes;
     {
         const UpdatesSuspended Suspended(*this);
         SendScintilla(SCI_BEGINUNDOACTION);
-        SendScintilla(SCI_SETTARGETRANGE, 0UL, static_cast<long>(Length));
-        // The editor takes no null pointer, not even for an empty text.
-        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(NewText.size()), NewText.empty() ? "" : NewText.data());
+        SendScintilla(SCI_CLEARALL);
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(NewBytes + 1));
+        AppendNewText();
         SendScintilla(SCI_ENDUNDOACTION);
         SendScintilla(SCI_GOTOPOS, 0UL);
     }

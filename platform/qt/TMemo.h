@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // The multi-line editing area: a plain text box that keeps its text exactly
 // as given (no line break is converted), with both scroll bars, no wrapping,
 // the window's font; Enter inserts CR LF and Tab moves the focus.
@@ -47,6 +49,9 @@ protected:
 
 private:
     void ApplyFont();
+    // Empties the text and lets AppendNewText put NewBytes in its place, as
+    // one undo step and one redraw.
+    void ReplaceWhole(qsizetype NewBytes, const std::function<void()>& AppendNewText);
     void InsertClipboardText(QClipboard::Mode Mode);
     // Inserts Text where the selection is, exactly as it is, as one undo step.
     void InsertAtSelection(const QString& Text);
