@@ -5,15 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/app/lindavo}")
-display=:98
+if [ -z "${LINDAVO_SCREENSHOT_DISPLAY:-}" ]; then
+    exec env LINDAVO_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$program"
+fi
 shot=$(mktemp --suffix=.png)
 
 app_pid='' clip_pid=''
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
-xvfb_pid=$!
-trap 'kill $app_pid $clip_pid "$xvfb_pid" 2>/dev/null || true; rm -f "$shot"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill $app_pid $clip_pid 2>/dev/null || true; rm -f "$shot"' EXIT
 
 LC_ALL=fr_FR.UTF-8 "$program" &
 app_pid=$!
@@ -24,10 +22,12 @@ printf '%s\r\n' poire Banane cerise Abricot école Éléphant zèbre mûre frais
 clip_pid=$!
 sleep 0.3
 
-# The buttons' centres, from the window's top-left corner.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-click 405 31   # Coller
-click 509 31   # Trier
+# Coller, then Trier, through the window's tab order (Coller comes first).
+xdotool windowfocus --sync "$window"
+xdotool key space
+sleep 0.3
+xdotool key Tab space
+sleep 0.3
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root "$shot"

@@ -20,9 +20,10 @@ if [ "${1:-}" = round ]; then
           && ! grep -q text/plain <<< "$targets" && grep -q UTF8_STRING <<< "$targets"; do
         sleep 0.01
     done
-    for x in 405 509 613; do   # centres of Coller, Trier and Copier
-        xdotool mousemove --window "$window" "$x" 31 click 1
-    done
+    # The buttons through the window's tab order (Coller, Trier, Copier, then
+    # the editing area): each round starts and ends with Coller focused.
+    xdotool windowfocus --sync "$window"
+    xdotool key space Tab space Tab space Tab Tab
     wait "$offer"              # xclip ends once Copier has taken the clipboard
     xclip -o -selection clipboard > "$output"
     exit 0

@@ -1,9 +1,9 @@
 #include "DesktopClipboard.h"
 
 #include "Exceptions.h"
+#include "PlatformTexts.h"
 #include "X11Selection.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -13,8 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long the clipboard's owner has to answer before the clipboard counts
-// as one that cannot be opened.
+// How long the clipboard's owner may go without answering before the
+// clipboard counts as one that cannot be opened.
 constexpr auto OwnerAnswerTime = 2s;
 
 QClipboard& DesktopBoard()
@@ -22,31 +22,47 @@ QClipboard& DesktopBoard()
     return *QGuiApplication::clipboard();
 }
 
-[[noreturn]] void OwnerDoesNotAnswer()
+bool OwnedHere(QClipboard::Mode Mode)
 {
-    throw EClipboardException(QStringLiteral("le propriétaire du Presse-papiers ne répond pas"));
+    return Mode == QClipboard::Selection ? DesktopBoard().ownsSelection() : DesktopBoard().ownsClipboard();
+}
+
+// What Qt holds: this program's own text, or the clipboard of a display
+// without X11.
+std::optional<QString> TextFromQt(QClipboard::Mode Mode)
+{
+    const QMimeData* Data = DesktopBoard().mimeData(Mode);
+    if (!Data || !Data->hasText())
+        return std::nullopt;
+    return Data->text();
+}
+
+std::optional<QString> TextFromOwner(QClipboard::Mode Mode)
+{
+    using Outcome = X11SelectionRead::Outcome;
+    X11SelectionRead Read = ReadX11Selection(
+        Mode == QClipboard::Selection ? X11Selection::Primary : X11Selection::Clipboard, OwnerAnswerTime);
+    switch (Read.Result) {
+    case Outcome::Text: return std::move(Read.Text);
+    case Outcome::NoText: return std::nullopt;
+    case Outcome::Silent: throw EClipboardException(PlatformTexts::OwnerDoesNotAnswer);
+    case Outcome::OwnerQuit: throw EClipboardException(PlatformTexts::OwnerQuit);
+    case Outcome::Refused: throw EClipboardException(PlatformTexts::OwnerRefuses);
+    case Outcome::NotText: throw EClipboardException(PlatformTexts::OwnerSentNoText);
+    case Outcome::NoDisplay: break;
+    }
+    throw EClipboardException(PlatformTexts::NoDisplay);
 }
 
 } // namespace
 
-std::optional<QString> DesktopClipboard::ReadText()
+std::optional<QString> DesktopClipboard::ReadText(QClipboard::Mode Mode)
 {
-    // Qt would wait five seconds for a silent owner, and may answer from
-    // what it remembers of the owner's formats, then give up on the text
-    // and hand back an empty one: ask the owner first.
-    if (X11ClipboardHasForeignOwner() && !X11ClipboardOwnerAnswers(OwnerAnswerTime))
-        OwnerDoesNotAnswer();
-    const QMimeData* Data = DesktopBoard().mimeData(QClipboard::Clipboard);
-    if (!Data || Data->formats().isEmpty()) {
-        // Nothing came back: either nobody holds the clipboard, or its
-        // owner stopped answering meanwhile.
-        if (X11ClipboardHasForeignOwner())
-            OwnerDoesNotAnswer();
-        return std::nullopt;
-    }
-    if (!Data->hasText())
-        return std::nullopt;
-    return Data->text();
+    // Qt would wait for a silent owner and then hand back an empty text, as
+    // if the clipboard held none: another program's text is read here.
+    if (OnX11() && !OwnedHere(Mode))
+        return TextFromOwner(Mode);
+    return TextFromQt(Mode);
 }
 
 bool DesktopClipboard::StoreText(const QString& Text)

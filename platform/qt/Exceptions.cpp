@@ -1,5 +1,7 @@
 #include "Exceptions.h"
 
+#include "PlatformTexts.h"
+
 #include <utility>
 
 Exception::Exception(QString Message)
@@ -8,12 +10,12 @@ Exception::Exception(QString Message)
 {
 }
 
-EClipboardException::EClipboardException(const QString& Reason)
-    : Exception(QStringLiteral("Impossible d'ouvrir le Presse-papiers : %1").arg(Reason))
+EClipboardException::EClipboardException(QStringView Reason)
+    : Exception(PlatformTexts::ClipboardCannotBeOpened.arg(Reason))
 {
 }
 
 EOutOfResources::EOutOfResources()
-    : Exception(QStringLiteral("Ressources système insuffisantes"))
+    : Exception(PlatformTexts::OutOfResources.toString())
 {
 }

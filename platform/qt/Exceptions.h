@@ -21,7 +21,7 @@ private:
 // The clipboard could not be opened; Reason says why.
 class EClipboardException : public Exception {
 public:
-    explicit EClipboardException(const QString& Reason);
+    explicit EClipboardException(QStringView Reason);
 };
 
 // The system did not take what it was given (the clipboard refused the text).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QString>
 
 #include <optional>
@@ -10,9 +11,10 @@ class SystemClipboard {
 public:
     virtual ~SystemClipboard() = default;
 
-    // The clipboard's text, or nothing when it holds no text.
-    // Throws EClipboardException when the clipboard cannot be opened.
-    virtual std::optional<QString> ReadText() = 0;
+    // The text of the clipboard (or, with QClipboard::Selection, of the
+    // mouse selection), or nothing when it holds no text. Throws
+    // EClipboardException when it cannot be opened.
+    virtual std::optional<QString> ReadText(QClipboard::Mode Mode) = 0;
 
     // Replaces everything on the clipboard with Text. False when the
     // clipboard did not take it. Throws EClipboardException when the

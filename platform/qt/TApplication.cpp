@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "Exceptions.h"
+#include "PlatformTexts.h"
 
 #include <new>
 
@@ -30,11 +31,11 @@ void TApplication::HandleException(QObject*)
     } catch (const Exception& E) {
         Message = E.Message();
     } catch (const std::bad_alloc&) {
-        Message = QStringLiteral("Mémoire insuffisante");
+        Message = PlatformTexts::OutOfMemory.toString();
     } catch (const std::exception& E) {
         Message = QString::fromUtf8(E.what());
     } catch (...) {
-        Message = QStringLiteral("Erreur inattendue");
+        Message = PlatformTexts::UnexpectedError.toString();
     }
     ShowErrorBox(Title(), Message);
 }

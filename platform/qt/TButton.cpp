@@ -1,6 +1,6 @@
 #include "TButton.h"
 
-#include "TApplication.h"
+#include "Command.h"
 
 TButton::TButton(QWidget* Parent)
     : QPushButton(Parent)
@@ -11,9 +11,5 @@ TButton::TButton(QWidget* Parent)
 
 void TButton::Click()
 {
-    try {
-        emit OnClick(this);
-    } catch (...) {
-        TApplication::Instance().HandleException(this);
-    }
+    RunCommand(this, [this] { emit OnClick(this); });
 }

@@ -2,10 +2,8 @@
 
 #include <QPushButton>
 
-// A push button whose click runs its OnClick handlers. This is where a
-// click enters the program's own code, so a failure leaving a handler is
-// caught here and shown by the application: exceptions never travel
-// through Qt's event loop.
+// A push button whose click runs its OnClick handlers as one command: the
+// busy cursor meanwhile, a failure shown in the application's error box.
 class TButton : public QPushButton {
     Q_OBJECT
 

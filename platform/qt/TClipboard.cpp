@@ -12,13 +12,18 @@ TClipboard::TClipboard(std::unique_ptr<SystemClipboard> System)
 
 QString TClipboard::AsText() const
 {
-    std::optional<QString> Text = System->ReadText();
-    if (!Text)
-        return {};
-    const qsizetype Nul = Text->indexOf(QChar(u'\0'));
-    if (Nul >= 0)
-        Text->truncate(Nul);
-    return *std::move(Text);
+    return PasteText(QClipboard::Clipboard).value_or(QString());
+}
+
+std::optional<QString> TClipboard::PasteText(QClipboard::Mode Mode) const
+{
+    std::optional<QString> Text = System->ReadText(Mode);
+    if (Text) {
+        const qsizetype Nul = Text->indexOf(QChar(u'\0'));
+        if (Nul >= 0)
+            Text->truncate(Nul);
+    }
+    return Text;
 }
 
 void TClipboard::SetAsText(const QString& Text)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The clipboard object: its text property AsText, read and written as
 // Unicode text only.
@@ -14,6 +15,10 @@ public:
 
     // The clipboard's text up to its first NUL; empty when it holds no text.
     QString AsText() const;
+    // The text for the editing area's own paste: of the clipboard or of the
+    // mouse selection, up to its first NUL; nothing when it holds no text.
+    // Fails as AsText does.
+    std::optional<QString> PasteText(QClipboard::Mode Mode) const;
     // Puts Text on the clipboard in place of everything there. Throws
     // EOutOfResources when the clipboard does not take it.
     void SetAsText(const QString& Text);

@@ -1,11 +1,16 @@
 #include "TMemo.h"
 
+#include "Command.h"
+#include "TClipboard.h"
+#include "Utf8Size.h"
+
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStringEncoder>
 
 namespace {
 
@@ -32,6 +37,11 @@ private:
 TMemo::TMemo(QWidget* Parent)
     : QsciScintilla(Parent)
 {
+    // Plain text needs no style byte beside each character: a document
+    // without them holds half the memory.
+    auto* const Plain = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE}));
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, Plain);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, Plain);
     setUtf8(true);
     setMargins(0);
     for (int Margin = 0; Margin < 5; ++Margin)
@@ -60,16 +70,51 @@ QString TMemo::Text() const
 
 void TMemo::ReplaceText(QStringView NewText)
 {
-    const QByteArray Utf8 = NewText.toUtf8();
+    // Encoded into the editor piece by piece, so that the text is never
+    // held a second time in full.
+    ReplaceWhole(Utf8Size(NewText), [this, NewText] {
+        constexpr qsizetype PieceUnits = qsizetype{1} << 20;
+        QStringEncoder ToUtf8(QStringEncoder::Utf8);
+        QByteArray Piece(ToUtf8.requiredSpace(PieceUnits), Qt::Uninitialized);
+        for (qsizetype At = 0; At < NewText.size(); At += PieceUnits) {
+            const char* End = ToUtf8.appendToBuffer(Piece.data(), NewText.mid(At, PieceUnits));
+            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(End - Piece.constData()), Piece.constData());
+        }
+    });
+}
+
+void TMemo::ReplaceUtf8(QByteArrayView NewText)
+{
+    ReplaceWhole(NewText.size(), [this, NewText] {
+        // The editor takes no null pointer, not even for an empty text.
+        if (!NewText.empty())
+            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(NewText.size()), NewText.data());
+    });
+}
+
+void TMemo::ReplaceWhole(qsizetype NewBytes, const std::function<void()>& AppendNewText)
+{
+    const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    MakeRoomForUndo(Length + NewBytes);
+    UndoHeld += Length + NewBytes;
     {
         const UpdatesSuspended Suspended(*this);
         SendScintilla(SCI_BEGINUNDOACTION);
-        SendScintilla(SCI_SETTARGETRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
-        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(Utf8.size()), Utf8.constData());
+        SendScintilla(SCI_CLEARALL);
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(NewBytes + 1));
+        AppendNewText();
         SendScintilla(SCI_ENDUNDOACTION);
         SendScintilla(SCI_GOTOPOS, 0UL);
     }
     LineView.Invalidate();
+}
+
+void TMemo::MakeRoomForUndo(qsizetype StepBytes)
+{
+    if (UndoHeld + StepBytes <= UndoBudget)
+        return;
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    UndoHeld = 0;
 }
 
 void TMemo::paste()
@@ -79,14 +124,15 @@ void TMemo::paste()
 
 void TMemo::InsertClipboardText(QClipboard::Mode Mode)
 {
-    // The editor's own paste turns every line break into the memo's; the
-    // clipboard's text is to be taken exactly as it is.
+    // Read through the clipboard object, as "Coller" does: a failing owner
+    // shows the error box instead of pasting nothing, and the text is taken
+    // exactly as it is (the editor's own paste converts line breaks).
     if (isReadOnly())
         return;
-    const QMimeData* Data = QGuiApplication::clipboard()->mimeData(Mode);
-    if (!Data || !Data->hasText())
-        return;
-    InsertAtSelection(Data->text());
+    RunCommand(this, [this, Mode] {
+        if (const std::optional<QString> Text = Clipboard().PasteText(Mode))
+            InsertAtSelection(*Text);
+    });
 }
 
 void TMemo::InsertAtSelection(const QString& Text)

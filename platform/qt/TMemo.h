@@ -4,9 +4,12 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QByteArrayView>
 #include <QClipboard>
 #include <QString>
 #include <QStringView>
+
+#include <functional>
 
 // The multi-line editing area: a plain text box that keeps its text exactly
 // as given (no line break is converted), with both scroll bars, no wrapping,
@@ -21,6 +24,17 @@ public:
     QString Text() const;
     // Makes NewText the whole text as one undo step and one redraw.
     void ReplaceText(QStringView NewText);
+    // The same for a text already in UTF-8, the editor's own encoding.
+    void ReplaceUtf8(QByteArrayView NewText);
+
+    // Makes room in the undo history for a step of StepBytes (the text it
+    // removes and the text it inserts). The history keeps whole-text
+    // replacements while together they hold at most UndoBudget bytes; past
+    // that, every older step is dropped (the editor can only drop all of
+    // them), so the latest replacement can always be undone and the history
+    // holds at most max(UndoBudget, latest step) plus what was typed since.
+    void MakeRoomForUndo(qsizetype StepBytes);
+    static constexpr qsizetype UndoBudget = qsizetype{64} << 20;
 
     TMemoStrings& Lines() { return LineView; }
 
@@ -35,9 +49,14 @@ protected:
 
 private:
     void ApplyFont();
+    // Empties the text and lets AppendNewText put NewBytes in its place, as
+    // one undo step and one redraw.
+    void ReplaceWhole(qsizetype NewBytes, const std::function<void()>& AppendNewText);
     void InsertClipboardText(QClipboard::Mode Mode);
     // Inserts Text where the selection is, exactly as it is, as one undo step.
     void InsertAtSelection(const QString& Text);
 
     TMemoStrings LineView{*this};
+    // Bytes of whole-text replacements in the undo history.
+    qsizetype UndoHeld = 0;
 };

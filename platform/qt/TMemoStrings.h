@@ -23,7 +23,8 @@ public:
     // CR LF: one undo step and one redraw.
     void Assign(const TStrings& Source) override;
 
-    // The memo's text changed; the lines are read again on next use.
+    // The memo's text changed: what was read is freed, and the lines are
+    // read again on next use.
     void Invalidate() noexcept;
 
 private:

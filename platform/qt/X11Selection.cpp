@@ -7,11 +7,17 @@
 
 #include <poll.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using Outcome = X11SelectionRead::Outcome;
 
 struct FreeReply {
     void operator()(void* Reply) const { std::free(Reply); }
@@ -19,111 +25,236 @@ struct FreeReply {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_connection_t* X11Connection()
+struct Disconnect {
+    void operator()(xcb_connection_t* Connection) const { xcb_disconnect(Connection); }
+};
+using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
+
+xcb_connection_t* QtConnection()
 {
     auto* X11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return X11 ? X11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* Connection, std::string_view Name, bool OnlyIfExists)
+xcb_atom_t Atom(xcb_connection_t* X, std::string_view Name, bool OnlyIfExists)
 {
     const Reply<xcb_intern_atom_reply_t> Answer(xcb_intern_atom_reply(
-        Connection,
-        xcb_intern_atom(Connection, OnlyIfExists, static_cast<uint16_t>(Name.size()), Name.data()),
-        nullptr));
+        X, xcb_intern_atom(X, OnlyIfExists, static_cast<uint16_t>(Name.size()), Name.data()), nullptr));
     return Answer ? Answer->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-xcb_window_t ClipboardOwner(xcb_connection_t* Connection)
+xcb_window_t Owner(xcb_connection_t* X, xcb_atom_t Selection)
 {
-    const xcb_atom_t Clipboard = Atom(Connection, "CLIPBOARD", true);
-    if (Clipboard == XCB_ATOM_NONE)
-        return XCB_WINDOW_NONE;
-    const Reply<xcb_get_selection_owner_reply_t> Owner(xcb_get_selection_owner_reply(
-        Connection, xcb_get_selection_owner(Connection, Clipboard), nullptr));
-    return Owner ? Owner->owner : xcb_window_t{XCB_WINDOW_NONE};
+    const Reply<xcb_get_selection_owner_reply_t> Answer(
+        xcb_get_selection_owner_reply(X, xcb_get_selection_owner(X, Selection), nullptr));
+    return Answer ? Answer->owner : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// A connection of its own with a hidden window that asks the clipboard's
-// owner for its formats. Qt's connection is read by Qt; this one can wait
-// for one answer without running the event loop. It lives as long as the
-// program, so that a late answer still finds its window.
-class OwnerProbe {
-public:
-    OwnerProbe()
-        : Connection(xcb_connect(nullptr, nullptr))
+// The atoms one read needs, interned in one round trip.
+struct Atoms {
+    enum Name { Clipboard, Primary, Targets, Incr, Utf8String, TextPlainUtf8, Property, Count };
+    std::array<xcb_atom_t, Count> Value{};
+
+    explicit Atoms(xcb_connection_t* X)
     {
-        if (xcb_connection_has_error(Connection.get()))
-            return;
-        const xcb_screen_t* Screen = xcb_setup_roots_iterator(xcb_get_setup(Connection.get())).data;
-        Window = xcb_generate_id(Connection.get());
-        xcb_create_window(Connection.get(), XCB_COPY_FROM_PARENT, Window, Screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        Clipboard = Atom(Connection.get(), "CLIPBOARD", false);
-        Targets = Atom(Connection.get(), "TARGETS", false);
-        Property = Atom(Connection.get(), "LINDAVO_CLIPBOARD_PROBE", false);
+        static constexpr std::array<std::string_view, Count> Names{
+            "CLIPBOARD", "PRIMARY", "TARGETS", "INCR", "UTF8_STRING", "text/plain;charset=utf-8",
+            "LINDAVO_SELECTION"};
+        std::array<xcb_intern_atom_cookie_t, Count> Cookies{};
+        for (std::size_t I = 0; I < Count; ++I)
+            Cookies[I] = xcb_intern_atom(X, false, static_cast<uint16_t>(Names[I].size()), Names[I].data());
+        for (std::size_t I = 0; I < Count; ++I) {
+            const Reply<xcb_intern_atom_reply_t> Answer(xcb_intern_atom_reply(X, Cookies[I], nullptr));
+            Value[I] = Answer ? Answer->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+    }
+    xcb_atom_t operator[](Name N) const { return Value[N]; }
+};
+
+// Ends a read early with its outcome.
+struct Failed {
+    Outcome Why;
+};
+
+// One read of a selection: a window of its own on a connection of its own,
+// so that nothing a slow owner sends late can reach a later read.
+class SelectionReader {
+public:
+    SelectionReader(xcb_connection_t* X, std::chrono::milliseconds StallLimit)
+        : X(X)
+        , Names(X)
+        , StallLimit(StallLimit)
+    {
+        const xcb_screen_t* Screen = xcb_setup_roots_iterator(xcb_get_setup(X)).data;
+        Window = xcb_generate_id(X);
+        const uint32_t Events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(X, XCB_COPY_FROM_PARENT, Window, Screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &Events);
     }
 
-    bool Usable() const { return !xcb_connection_has_error(Connection.get()) && Property != XCB_ATOM_NONE; }
-
-    bool OwnerAnswers(std::chrono::milliseconds Timeout)
+    X11SelectionRead Read(X11Selection Which)
     {
-        using Clock = std::chrono::steady_clock;
-        while (Reply<xcb_generic_event_t> Stale{xcb_poll_for_event(Connection.get())}) {
-        }
-        xcb_convert_selection(Connection.get(), Window, Clipboard, Targets, Property, XCB_CURRENT_TIME);
-        xcb_flush(Connection.get());
-        const Clock::time_point Deadline = Clock::now() + Timeout;
-        pollfd Socket{xcb_get_file_descriptor(Connection.get()), POLLIN, 0};
-        for (;;) {
-            while (Reply<xcb_generic_event_t> Event{xcb_poll_for_event(Connection.get())}) {
-                if ((Event->response_type & 0x7F) == XCB_SELECTION_NOTIFY) {
-                    xcb_delete_property(Connection.get(), Window, Property);
-                    xcb_flush(Connection.get());
-                    return true;
-                }
-            }
-            if (xcb_connection_has_error(Connection.get()))
-                return true;
-            const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now());
-            if (Left.count() <= 0)
-                return false;
-            ::poll(&Socket, 1, static_cast<int>(Left.count()));
+        const xcb_atom_t Selection = Names[Which == X11Selection::Primary ? Atoms::Primary : Atoms::Clipboard];
+        OwnerWindow = Owner(X, Selection);
+        if (OwnerWindow == XCB_WINDOW_NONE || !WatchOwner())
+            return {Outcome::NoText, {}};
+        try {
+            const std::optional<xcb_atom_t> Target = TextTarget(Selection);
+            if (!Target)
+                return {Outcome::NoText, {}};
+            const QByteArray Bytes = Convert(Selection, *Target, 8);
+            return {Outcome::Text, *Target == XCB_ATOM_STRING ? QString::fromLatin1(Bytes) : QString::fromUtf8(Bytes)};
+        } catch (const Failed& Failure) {
+            return {Failure.Why, {}};
         }
     }
 
 private:
-    struct Disconnect {
-        void operator()(xcb_connection_t* Connection) const { xcb_disconnect(Connection); }
-    };
+    // Asks to hear when the owner's window goes. False when it is gone already.
+    bool WatchOwner()
+    {
+        const uint32_t Events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        const Reply<xcb_generic_error_t> Error(xcb_request_check(
+            X, xcb_change_window_attributes_checked(X, OwnerWindow, XCB_CW_EVENT_MASK, &Events)));
+        return !Error;
+    }
 
-    std::unique_ptr<xcb_connection_t, Disconnect> Connection;
+    // The best text format in the owner's list, or none when it has no text.
+    std::optional<xcb_atom_t> TextTarget(xcb_atom_t Selection)
+    {
+        const QByteArray List = Convert(Selection, Names[Atoms::Targets], 32);
+        std::span<const xcb_atom_t> Targets(reinterpret_cast<const xcb_atom_t*>(List.constData()),
+                                            static_cast<std::size_t>(List.size()) / sizeof(xcb_atom_t));
+        for (const xcb_atom_t Wanted : {Names[Atoms::Utf8String], Names[Atoms::TextPlainUtf8], xcb_atom_t{XCB_ATOM_STRING}}) {
+            for (const xcb_atom_t Offered : Targets)
+                if (Offered == Wanted)
+                    return Wanted;
+        }
+        return std::nullopt;
+    }
+
+    // The owner's answer to converting Selection to Target, received
+    // whole: its type must be Target (ATOM for the format list), Format bits
+    // per item.
+    QByteArray Convert(xcb_atom_t Selection, xcb_atom_t Target, uint8_t Format)
+    {
+        const xcb_atom_t Property = Names[Atoms::Property];
+        xcb_convert_selection(X, Window, Selection, Target, Property, XCB_CURRENT_TIME);
+        xcb_flush(X);
+        Progress();
+        const Reply<xcb_generic_event_t> Notify = WaitFor([&](const xcb_generic_event_t& Event) {
+            const auto& Answer = reinterpret_cast<const xcb_selection_notify_event_t&>(Event);
+            return (Event.response_type & 0x7F) == XCB_SELECTION_NOTIFY && Answer.requestor == Window
+                && Answer.selection == Selection && Answer.target == Target;
+        });
+        if (reinterpret_cast<const xcb_selection_notify_event_t&>(*Notify).property == XCB_ATOM_NONE)
+            throw Failed{Outcome::Refused};
+
+        const xcb_atom_t Expected = Target == Names[Atoms::Targets] ? xcb_atom_t{XCB_ATOM_ATOM} : Target;
+        QByteArray Data;
+        const Reply<xcb_get_property_reply_t> First = TakeProperty();
+        if (First->type != Names[Atoms::Incr]) {
+            Append(Data, *First, Expected, Format, Target);
+            return Data;
+        }
+        // Increments: each deletion of the property asks for the next piece;
+        // an empty piece ends the text.
+        if (xcb_get_property_value_length(First.get()) >= 4)
+            Data.reserve(static_cast<qsizetype>(*static_cast<const uint32_t*>(xcb_get_property_value(First.get()))));
+        for (;;) {
+            WaitFor([&](const xcb_generic_event_t& Event) {
+                const auto& Change = reinterpret_cast<const xcb_property_notify_event_t&>(Event);
+                return (Event.response_type & 0x7F) == XCB_PROPERTY_NOTIFY && Change.window == Window
+                    && Change.atom == Property && Change.state == XCB_PROPERTY_NEW_VALUE;
+            });
+            const Reply<xcb_get_property_reply_t> Piece = TakeProperty();
+            if (xcb_get_property_value_length(Piece.get()) == 0)
+                return Data;
+            Append(Data, *Piece, Expected, Format, Target);
+        }
+    }
+
+    // Reads and deletes the property the owner wrote on our window.
+    Reply<xcb_get_property_reply_t> TakeProperty()
+    {
+        Reply<xcb_get_property_reply_t> Answer(xcb_get_property_reply(
+            X, xcb_get_property(X, true, Window, Names[Atoms::Property], XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
+            nullptr));
+        if (!Answer)
+            throw Failed{Outcome::NoDisplay};
+        xcb_flush(X);
+        Progress();
+        return Answer;
+    }
+
+    static void Append(QByteArray& Data, xcb_get_property_reply_t& Piece, xcb_atom_t Expected, uint8_t Format,
+                       xcb_atom_t Target)
+    {
+        // Some owners give their format list the type TARGETS.
+        const bool TypeFits = Piece.type == Expected || (Expected == XCB_ATOM_ATOM && Piece.type == Target);
+        if (!TypeFits || Piece.format != Format || Piece.bytes_after != 0)
+            throw Failed{Outcome::NotText};
+        Data.append(static_cast<const char*>(xcb_get_property_value(&Piece)), xcb_get_property_value_length(&Piece));
+    }
+
+    void Progress() { LastProgress = Clock::now(); }
+
+    // The first event that Wanted accepts; the owner's end, a lost display
+    // or StallLimit without progress end the read.
+    template <typename Predicate>
+    Reply<xcb_generic_event_t> WaitFor(Predicate Wanted)
+    {
+        pollfd Socket{xcb_get_file_descriptor(X), POLLIN, 0};
+        for (;;) {
+            while (Reply<xcb_generic_event_t> Event{xcb_poll_for_event(X)}) {
+                const uint8_t Type = Event->response_type & 0x7F;
+                if (Type == XCB_DESTROY_NOTIFY
+                    && reinterpret_cast<const xcb_destroy_notify_event_t&>(*Event).window == OwnerWindow)
+                    throw Failed{Outcome::OwnerQuit};
+                if (Type != 0 && Wanted(*Event))
+                    return Event;
+            }
+            if (xcb_connection_has_error(X))
+                throw Failed{Outcome::NoDisplay};
+            const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(LastProgress + StallLimit - Clock::now());
+            if (Left.count() <= 0)
+                throw Failed{Outcome::Silent};
+            ::poll(&Socket, 1, static_cast<int>(Left.count()));
+        }
+    }
+
+    xcb_connection_t* X;
+    Atoms Names;
+    std::chrono::milliseconds StallLimit;
     xcb_window_t Window = XCB_WINDOW_NONE;
-    xcb_atom_t Clipboard = XCB_ATOM_NONE;
-    xcb_atom_t Targets = XCB_ATOM_NONE;
-    xcb_atom_t Property = XCB_ATOM_NONE;
+    xcb_window_t OwnerWindow = XCB_WINDOW_NONE;
+    Clock::time_point LastProgress = Clock::now();
 };
 
 } // namespace
 
 bool OnX11()
 {
-    return X11Connection() != nullptr;
+    return QtConnection() != nullptr;
 }
 
 bool X11ClipboardHasForeignOwner()
 {
-    xcb_connection_t* Connection = X11Connection();
-    if (!Connection)
+    xcb_connection_t* X = QtConnection();
+    if (!X)
         return false;
-    return ClipboardOwner(Connection) != XCB_WINDOW_NONE
+    const xcb_atom_t Clipboard = Atom(X, "CLIPBOARD", true);
+    return Clipboard != XCB_ATOM_NONE && Owner(X, Clipboard) != XCB_WINDOW_NONE
         && !QGuiApplication::clipboard()->ownsClipboard();
 }
 
-bool X11ClipboardOwnerAnswers(std::chrono::milliseconds Timeout)
+X11SelectionRead ReadX11Selection(X11Selection Selection, std::chrono::milliseconds StallLimit)
 {
-    if (!OnX11())
-        return true;
-    static OwnerProbe Probe;
-    return !Probe.Usable() || Probe.OwnerAnswers(Timeout);
+    // A fresh connection per read: closing it drops the window and whatever
+    // a late owner still sends to it.
+    const Connection X(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(X.get()))
+        return {Outcome::NoDisplay, {}};
+    SelectionReader Reader(X.get(), StallLimit);
+    return Reader.Read(Selection);
 }

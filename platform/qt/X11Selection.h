@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <chrono>
 
 // True when the application runs on an X11 display.
@@ -8,7 +10,27 @@ bool OnX11();
 // True on X11 when some other client owns the CLIPBOARD selection.
 bool X11ClipboardHasForeignOwner();
 
-// Asks the CLIPBOARD owner for its list of formats and waits at most Timeout
-// for the answer. False only when the owner stays silent; true where this
-// cannot be asked.
-bool X11ClipboardOwnerAnswers(std::chrono::milliseconds Timeout);
+enum class X11Selection { Clipboard, Primary };
+
+// What asking a selection's owner for its text came to.
+struct X11SelectionRead {
+    enum class Outcome {
+        Text,           // Text holds the owner's text
+        NoText,         // nobody owns the selection, or its owner offers no text
+        Silent,         // the owner stopped answering for longer than the limit
+        OwnerQuit,      // the owner ended before the text was complete
+        Refused,        // the owner turned the request down
+        NotText,        // the owner answered with something other than text
+        NoDisplay,      // the display could not be reached
+    };
+    Outcome Result = Outcome::NoText;
+    QString Text;
+};
+
+// Reads the text of Selection from its owner, another client, over a
+// connection of its own: Qt's connection is read by Qt, this one can wait
+// for the owner without running the event loop. Asks for the owner's
+// formats, then for UTF-8 text (or Latin-1 where that is all it has),
+// large texts in increments. Gives up once the owner has made no progress
+// for StallLimit, or has quit.
+X11SelectionRead ReadX11Selection(X11Selection Selection, std::chrono::milliseconds StallLimit);

@@ -1,5 +1,4 @@
 // A screen reader announces every control of the window by a name and a role.
-#include "TApplication.h"
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
@@ -54,10 +53,3 @@ TEST(AccessibilityOfMemo1, ExposesItsText)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    TApplication Application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

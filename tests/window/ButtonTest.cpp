@@ -2,12 +2,14 @@
 #include "Exceptions.h"
 #include "TButton.h"
 
+#include <QApplication>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -22,17 +24,26 @@ struct FailureCase {
 
 class ButtonFailure : public ::testing::TestWithParam<FailureCase> {};
 
-// Whatever leaves a click handler stops at the button and is shown; the
-// button goes on working.
+std::optional<Qt::CursorShape> OverrideCursor()
+{
+    if (const QCursor* Cursor = QApplication::overrideCursor())
+        return Cursor->shape();
+    return std::nullopt;
+}
+
+// Whatever leaves a click handler stops at the button and is shown, after
+// the busy cursor of the handler is gone; the button goes on working.
 TEST_P(ButtonFailure, IsShownInTheErrorBox)
 {
     TButton Button;
     Button.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Button));
     QObject* Seen = nullptr;
+    std::optional<Qt::CursorShape> CursorInHandler;
     bool Failing = true;
     QObject::connect(&Button, &TButton::OnClick, [&](QObject* Sender) {
         Seen = Sender;
+        CursorInHandler = OverrideCursor();
         if (Failing)
             GetParam().Fail();
     });
@@ -40,12 +51,18 @@ TEST_P(ButtonFailure, IsShownInTheErrorBox)
     const auto Box = WatchForErrorBox([&] { Button.click(); });
     ASSERT_TRUE(Box.has_value()) << "no error box";
     EXPECT_EQ(Box->Text, GetParam().Shown);
+    EXPECT_FALSE(Box->BusyCursor);
     EXPECT_EQ(Seen, &Button);
+    EXPECT_EQ(CursorInHandler, Qt::WaitCursor);
+    EXPECT_EQ(OverrideCursor(), std::nullopt);
 
     Failing = false;
     Seen = nullptr;
+    CursorInHandler.reset();
     EXPECT_EQ(WatchForErrorBox([&] { Button.click(); }), std::nullopt);
     EXPECT_EQ(Seen, &Button);
+    EXPECT_EQ(CursorInHandler, Qt::WaitCursor);
+    EXPECT_EQ(OverrideCursor(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

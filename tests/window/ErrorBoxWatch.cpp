@@ -13,7 +13,8 @@ std::optional<SeenBox> WatchForErrorBox(const std::function<void()>& Action)
         auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!Box || !Box->isVisible())
             return;
-        Seen = SeenBox{Box->text(), Box->windowTitle(), Box->icon(), Box->standardButtons(), Box->windowModality()};
+        Seen = SeenBox{Box->text(), Box->windowTitle(), Box->icon(), Box->standardButtons(), Box->windowModality(),
+                       QApplication::overrideCursor() != nullptr};
         if (QAbstractButton* Ok = Box->button(QMessageBox::Ok))
             Ok->click();
         else

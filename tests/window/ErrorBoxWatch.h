@@ -13,6 +13,7 @@ struct SeenBox {
     QMessageBox::Icon Icon;
     QMessageBox::StandardButtons Buttons;
     Qt::WindowModality Modality;
+    bool BusyCursor;  // the busy cursor still showed over the box
 };
 
 // Runs Action; if a modal message box comes up meanwhile, reads it and

@@ -12,6 +12,7 @@
 // What the fake clipboard holds and how it is to fail.
 struct FakeClipboardState {
     std::optional<QString> Text;  // nothing: the clipboard holds no text
+    std::optional<QString> SelectionText;  // the mouse selection's
     bool HeldOpenElsewhere = false;
     bool RefusesText = false;
 };
@@ -26,11 +27,11 @@ public:
 
     static inline const QString BusyReason = QStringLiteral("un autre programme le tient ouvert");
 
-    std::optional<QString> ReadText() override
+    std::optional<QString> ReadText(QClipboard::Mode Mode) override
     {
         if (State->HeldOpenElsewhere)
             throw EClipboardException(BusyReason);
-        return State->Text;
+        return Mode == QClipboard::Selection ? State->SelectionText : State->Text;
     }
 
     bool StoreText(const QString& Text) override

@@ -1,3 +1,5 @@
+#include "ErrorBoxWatch.h"
+#include "FakeClipboard.h"
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
@@ -65,6 +67,36 @@ TEST_F(Memo, PastingKeepsLineBreaksUnconverted)
     QGuiApplication::clipboard()->setText(u"a\nb\rc\r\nd"_s);
     Box.paste();
     EXPECT_EQ(Box.Text(), u"a\nb\rc\r\nd"_s);
+}
+
+// The editing area's own paste reads through the clipboard object: a
+// clipboard that cannot be opened is shown, and nothing is lost.
+TEST_F(Memo, PastingFromAClipboardThatCannotBeOpenedShowsTheErrorBox)
+{
+    FakeClipboardInstalled Board;
+    Board->Text = u"jamais collé"_s;
+    Board->HeldOpenElsewhere = true;
+    Box.ReplaceText(u"à garder\r\n"_s);
+    Box.SendScintilla(QsciScintillaBase::SCI_SELECTALL);
+    for (const QKeyCombination Keys : {Qt::ControlModifier | Qt::Key_V, Qt::ShiftModifier | Qt::Key_Insert}) {
+        const auto Shown = WatchForErrorBox([&] { QTest::keyClick(&Box, Keys.key(), Keys.keyboardModifiers()); });
+        ASSERT_TRUE(Shown.has_value()) << "no error box";
+        EXPECT_EQ(Shown->Text, u"Impossible d'ouvrir le Presse-papiers : "_s + FakeClipboard::BusyReason + u'.');
+        EXPECT_FALSE(Shown->BusyCursor);
+        EXPECT_EQ(Box.Text(), u"à garder\r\n"_s);
+    }
+    Board->HeldOpenElsewhere = false;
+    QTest::keyClick(&Box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box.Text(), u"jamais collé"_s);
+}
+
+TEST_F(Memo, PastingAClipboardWithoutTextChangesNothing)
+{
+    FakeClipboardInstalled Board;
+    Box.ReplaceText(u"reste"_s);
+    Box.SendScintilla(QsciScintillaBase::SCI_SELECTALL);
+    Box.paste();
+    EXPECT_EQ(Box.Text(), u"reste"_s);
 }
 
 TEST_F(Memo, DroppingTextFromElsewhereKeepsLineBreaksUnconverted)

@@ -1,4 +1,5 @@
 #include "ErrorBoxWatch.h"
+#include "PlatformTexts.h"
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
@@ -12,11 +13,14 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <iostream>
 
 namespace {
 
@@ -221,5 +225,141 @@ TEST_F(RealClipboard, OwnerThatStopsAnsweringAfterAPasteLosesNothing)
     EXPECT_EQ(Box->Text, u"Impossible d'ouvrir le Presse-papiers : le propriétaire du Presse-papiers ne répond pas."_s);
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
 }
+
+// Another program, scripted to own a selection and to answer in one way
+// (see ScriptedOwner.cpp), serving Text.
+class ScriptedOwner {
+public:
+    ScriptedOwner(const QString& Behaviour, const QByteArray& Text, bool Primary = false)
+    {
+        TakeClipboardBack();
+        Input.open();
+        Input.write(Text);
+        Input.flush();
+        Owner.setStandardInputFile(Input.fileName());
+        QStringList Arguments{Behaviour};
+        if (Primary)
+            Arguments << u"primary"_s;
+        Owner.start(QString::fromUtf8(LINDAVO_SCRIPTED_OWNER), Arguments);
+        Ready = Owner.waitForReadyRead(10000) && Owner.readLine().trimmed() == "ready";
+        // Until Qt has heard that it lost the selection, it answers from its own.
+        const QDeadlineTimer Deadline(5000);
+        const auto OwnedHere = [Primary] {
+            QClipboard* Board = QGuiApplication::clipboard();
+            return Primary ? Board->ownsSelection() : Board->ownsClipboard();
+        };
+        while (Ready && OwnedHere() && !Deadline.hasExpired())
+            QTest::qWait(10);
+        Ready = Ready && !OwnedHere();
+    }
+    ~ScriptedOwner()
+    {
+        Owner.kill();
+        Owner.waitForFinished(5000);
+    }
+    ScriptedOwner(const ScriptedOwner&) = delete;
+    ScriptedOwner& operator=(const ScriptedOwner&) = delete;
+
+    bool Ready = false;
+
+private:
+    QTemporaryFile Input;
+    QProcess Owner;
+};
+
+// A text of about Size bytes, lines of French words with CR LF.
+QByteArray LargeText(qsizetype Size)
+{
+    QByteArray Text;
+    Text.reserve(Size + 64);
+    for (int Line = 0; Text.size() < Size; ++Line)
+        Text += "ligne " + QByteArray::number(Line) + " \xC3\xA9t\xC3\xA9 \xC5\x93uvre\r\n";
+    return Text;
+}
+
+struct FailingOwnerCase {
+    const char* Name;
+    QString Behaviour;
+    QStringView Reason;
+};
+
+class FailingOwner : public RealClipboard, public ::testing::WithParamInterface<FailingOwnerCase> {};
+
+// Each way of failing to hand over the announced text shows the error box
+// and leaves the editing area as it was.
+TEST_P(FailingOwner, ColleShowsTheErrorBoxAndLosesNothing)
+{
+    ScriptedOwner Owner(GetParam().Behaviour, LargeText(2 << 20));
+    ASSERT_TRUE(Owner.Ready);
+    Form.Memo1->ReplaceText(u"à garder\r\n"_s);
+
+    QElapsedTimer Waited;
+    Waited.start();
+    const auto Box = Click(Form.Button1);
+    const auto Elapsed = static_cast<int>(Waited.elapsed());
+    RecordProperty("error_box_ms", Elapsed);
+    std::cout << GetParam().Name << ": error box after " << Elapsed << " ms\n";
+
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    EXPECT_EQ(Box->Text, PlatformTexts::ClipboardCannotBeOpened.arg(GetParam().Reason) + u'.');
+    EXPECT_EQ(Box->Icon, QMessageBox::Critical);
+    EXPECT_FALSE(Box->BusyCursor);
+    EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, FailingOwner,
+    ::testing::Values(
+        FailingOwnerCase{"SilentAfterItsFormats", u"silent-after-formats"_s, PlatformTexts::OwnerDoesNotAnswer},
+        FailingOwnerCase{"NeverAnswers", u"silent"_s, PlatformTexts::OwnerDoesNotAnswer},
+        FailingOwnerCase{"QuitsMidway", u"quits-midway"_s, PlatformTexts::OwnerQuit},
+        FailingOwnerCase{"Refuses", u"refuses"_s, PlatformTexts::OwnerRefuses},
+        FailingOwnerCase{"SendsAnotherType", u"sends-other-type"_s, PlatformTexts::OwnerSentNoText}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(RealClipboard, HugeTextInIncrementsArrivesIntact)
+{
+    const QByteArray Text = LargeText(20 << 20);
+    ScriptedOwner Owner(u"serves"_s, Text);
+    ASSERT_TRUE(Owner.Ready);
+    QElapsedTimer Waited;
+    Waited.start();
+    EXPECT_EQ(Click(Form.Button1), std::nullopt);
+    std::cout << "20 MB in increments: Coller took " << Waited.elapsed() << " ms\n";
+    EXPECT_TRUE(Form.Memo1->Text() == QString::fromUtf8(Text)) << "the text arrived changed";
+}
+
+// The editing area's own paste paths go through the same reading.
+struct PastePathCase {
+    const char* Name;
+    bool Primary;
+    std::function<void(TForm1&)> Paste;
+};
+
+class FailingOwnerOnPaste : public RealClipboard, public ::testing::WithParamInterface<PastePathCase> {};
+
+TEST_P(FailingOwnerOnPaste, ShowsTheErrorBoxAndLosesNothing)
+{
+    Form.Memo1->ReplaceText(u"à garder\r\n"_s);
+    Form.Memo1->setFocus();
+    Form.Memo1->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
+    ScriptedOwner Owner(u"silent-after-formats"_s, "jamais livr\xC3\xA9", GetParam().Primary);
+    ASSERT_TRUE(Owner.Ready);
+
+    const auto Box = WatchForErrorBox([&] { GetParam().Paste(Form); });
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    EXPECT_EQ(Box->Text, PlatformTexts::ClipboardCannotBeOpened.arg(PlatformTexts::OwnerDoesNotAnswer) + u'.');
+    EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FailingOwnerOnPaste,
+    ::testing::Values(
+        PastePathCase{"CtrlV", false, [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_V, Qt::ControlModifier); }},
+        PastePathCase{"ShiftInsert", false, [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_Insert, Qt::ShiftModifier); }},
+        PastePathCase{"ContextMenuPaste", false, [](TForm1& F) { QMetaObject::invokeMethod(F.Memo1, "paste"); }},
+        PastePathCase{"MiddleButton", true,
+                      [](TForm1& F) { QTest::mouseClick(F.Memo1->viewport(), Qt::MiddleButton, {}, QPoint(20, 20)); }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

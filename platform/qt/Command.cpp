@@ -1,0 +1,29 @@
+#include "Command.h"
+
+#include "TApplication.h"
+
+#include <QCursor>
+
+namespace {
+
+// The busy cursor for as long as it lives: a command of a large text takes
+// seconds, with no event handled meanwhile.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+void RunCommand(QObject* Sender, const std::function<void()>& Command)
+{
+    try {
+        const BusyCursor Busy;
+        Command();
+    } catch (...) {
+        TApplication::Instance().HandleException(Sender);
+    }
+}

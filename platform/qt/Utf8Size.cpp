@@ -1,0 +1,19 @@
+#include "Utf8Size.h"
+
+qsizetype Utf8Size(QStringView Text)
+{
+    qsizetype Size = 0;
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        const char16_t Unit = Text[I].unicode();
+        if (Unit < 0x80)
+            Size += 1;
+        else if (Unit < 0x800)
+            Size += 2;
+        else if (QChar::isHighSurrogate(Unit) && I + 1 < Text.size() && Text[I + 1].isLowSurrogate()) {
+            Size += 4;
+            ++I;
+        } else
+            Size += 3;
+    }
+    return Size;
+}
