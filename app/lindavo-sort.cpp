@@ -18,13 +18,12 @@ namespace {
 
 constexpr std::size_t ChunkSize = 1 << 20;
 
-constexpr std::string_view Usage =
+const std::string Usage = std::string(
     "Utilisation : lindavo-sort [--help | --version] < texte > texte-trié\n"
     "\n"
     "Lit un texte UTF-8 sur l'entrée standard et écrit ses lignes par ordre\n"
-    "alphabétique sur la sortie standard, chacune suivie de CR LF.\n"
-    "L'ordre est celui de la langue de l'utilisateur (LC_ALL, LC_COLLATE, LANG),\n"
-    "sans tenir compte des majuscules.\n"
+    "alphabétique sur la sortie standard, chacune suivie de CR LF.\n")
+    + std::string(lindavo::UserOrderHelp) +
     "\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
@@ -128,7 +127,7 @@ int main(int argc, char** argv)
     }
     if (argc == 2) {
         const std::string Text = std::string_view(argv[1]) == "--help"
-            ? std::string(Usage)
+            ? Usage
             : std::string("lindavo-sort ") + LINDAVO_VERSION + "\n";
         if (!WriteAll(Text)) {
             Complain(std::string("écriture de la sortie impossible : ") + std::strerror(errno));
