@@ -5,13 +5,13 @@
 // lindavo-sort's messages and help, in the user's language, all in one place.
 namespace lindavo::texts {
 
-inline constexpr std::string_view Usage =
+// The help, around the platform's own lines on where the order comes from.
+inline constexpr std::string_view UsageHead =
     "Utilisation : lindavo-sort [--help | --version] < texte > texte-trié\n"
     "\n"
     "Lit un texte UTF-8 sur l'entrée standard et écrit ses lignes par ordre\n"
-    "alphabétique sur la sortie standard, chacune suivie de CR LF.\n"
-    "L'ordre est celui de la langue de l'utilisateur (LC_ALL, LC_COLLATE, LANG),\n"
-    "sans tenir compte des majuscules.\n"
+    "alphabétique sur la sortie standard, chacune suivie de CR LF.\n";
+inline constexpr std::string_view UsageTail =
     "\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"

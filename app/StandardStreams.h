@@ -1,5 +1,8 @@
 #pragma once
 
+// What the filter does differently per platform: its streams, and where
+// the order it sorts by comes from.
+
 #include <string_view>
 
 namespace lindavo {
@@ -10,5 +13,8 @@ void PrepareStandardStreams();
 
 // Writes UTF-8 Text on the standard error stream.
 void WriteError(std::string_view Text);
+
+// The help's lines on where the user's order comes from.
+extern const std::string_view UserOrderHelp;
 
 } // namespace lindavo

@@ -25,6 +25,8 @@ constexpr std::size_t ChunkSize = 1 << 20;
 // A byte-order mark opens the text; it is not part of the first line.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+const std::string Usage = std::string(texts::UsageHead) + std::string(lindavo::UserOrderHelp) + std::string(texts::UsageTail);
+
 void Complain(const std::string& Message)
 {
     lindavo::WriteError(texts::MessageStart + Message + "\n");
@@ -120,17 +122,17 @@ int main(int argc, char** argv)
     lindavo::PrepareStandardStreams();
     if (argc > 2) {
         Complain(texts::TooManyArguments);
-        lindavo::WriteError(texts::Usage);
+        lindavo::WriteError(Usage);
         return 2;
     }
     if (argc == 2 && std::string_view(argv[1]) != "--help" && std::string_view(argv[1]) != "--version") {
         Complain(texts::UnknownArgumentStart + std::string(argv[1]) + texts::UnknownArgumentEnd);
-        lindavo::WriteError(texts::Usage);
+        lindavo::WriteError(Usage);
         return 2;
     }
     if (argc == 2) {
         const std::string Text = std::string_view(argv[1]) == "--help"
-            ? std::string(texts::Usage)
+            ? Usage
             : std::string("lindavo-sort ") + LINDAVO_VERSION + "\n";
         if (!WriteAll(Text)) {
             Complain(texts::WriteFailed + std::string(std::strerror(errno)));

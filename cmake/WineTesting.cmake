@@ -11,8 +11,13 @@ if(LINDAVO_WINE64)
     set(CMAKE_CROSSCOMPILING_EMULATOR env ${LINDAVO_WINE_ENVIRONMENT} "${LINDAVO_WINE64}")
 endif()
 
-if(LINDAVO_WINE64 AND NOT TEST wine_prefix)
-    add_test(NAME wine_prefix COMMAND "${LINDAVO_WINE64}" wineboot -i)
+# The prefix's wineserver then stays up between tests (by default it stops
+# 3 s after its last program, and starting it again costs seconds a test).
+find_program(LINDAVO_WINESERVER NAMES wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)
+if(LINDAVO_WINE64 AND LINDAVO_WINESERVER AND NOT TEST wine_prefix)
+    add_test(NAME wine_prefix
+        COMMAND sh -c "\"$0\" -k 2>/dev/null; \"$0\" -p60 && \"$1\" wineboot -i"
+                "${LINDAVO_WINESERVER}" "${LINDAVO_WINE64}")
     set_tests_properties(wine_prefix PROPERTIES
         FIXTURES_SETUP wine_prefix
         ENVIRONMENT "${LINDAVO_WINE_ENVIRONMENT}"

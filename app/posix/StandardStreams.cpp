@@ -12,6 +12,10 @@ void PrepareStandardStreams()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+const std::string_view UserOrderHelp =
+    "L'ordre est celui de la langue de l'utilisateur (LC_ALL, LC_COLLATE, LANG),\n"
+    "sans tenir compte des majuscules.\n";
+
 void WriteError(std::string_view Text)
 {
     while (!Text.empty()) {

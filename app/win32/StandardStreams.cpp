@@ -19,6 +19,10 @@ void PrepareStandardStreams()
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
+const std::string_view UserOrderHelp =
+    "L'ordre est celui de la langue de l'utilisateur dans les paramètres\n"
+    "régionaux de Windows, sans tenir compte des majuscules.\n";
+
 void WriteError(std::string_view Text)
 {
     const HANDLE Error = GetStdHandle(STD_ERROR_HANDLE);

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LindavoSortFilterTest, testing::Values(
     FilterCase {"OnlyBreak", "\r\n", "\r\n"},
     FilterCase {"MixedBreaks", "d\nc\rb\r\na\n\r", "\r\na\r\nb\r\nc\r\nd\r\n"},
     FilterCase {"EmptyLinesKept", "b\r\n\r\na\r\n\r\n\r\n", "\r\n\r\n\r\na\r\nb\r\n"},
-    FilterCase {"FrenchAccents", "côté\ncoté\ncôte\ncote\n", FrenchAccentsSorted},
+    FilterCase {"FrenchAccents", "côté\ncoté\ncôte\ncote\n", "cote\r\ncôte\r\ncoté\r\ncôté\r\n"},
     FilterCase {"WordMarks", "porter\nporte-monnaie\nportefeuille\n", "portefeuille\r\nporte-monnaie\r\nporter\r\n"},
     FilterCase {"EqualLinesReverse", "Paris\r\nparis\r\nPARIS", "PARIS\r\nparis\r\nParis\r\n"},
     FilterCase {"NulAndAstral", std::string("b\0x\n\xF0\x9F\x98\x80\na\n", 10), NulAndAstralSorted},

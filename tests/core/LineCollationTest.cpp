@@ -31,8 +31,9 @@ INSTANTIATE_TEST_SUITE_P(French, OrderTest, testing::Values(
     OrderCase {"fr", u"PARIS", u"paris", 0},
     OrderCase {"fr", u"ÉTÉ", u"été", 0},
     OrderCase {"fr", u"cote", u"côte", -1},
+    // French weighs accents from the end of the word.
+    OrderCase {"fr", u"côte", u"coté", -1},
     OrderCase {"fr", u"coté", u"côté", -1},
-    OrderCase {"fr", u"côte", u"côté", -1},
     // An accent decides only when the letters are equal.
     OrderCase {"fr", u"éa", u"eb", -1},
     // Canonically equivalent spellings are the same line.

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, SortedTextTest, testing::Values(
     SortCase {u"b\r\nB", u"b\r\nB\r\n"},
     SortCase {u"B\r\nb", u"B\r\nb\r\n"},
     SortCase {u"côte\r\ncote", u"cote\r\ncôte\r\n"},
-    SortCase {u"côté\r\ncoté\r\ncôte\r\ncote", FrenchAccentsSorted},
+    SortCase {u"côté\r\ncoté\r\ncôte\r\ncote", u"cote\r\ncôte\r\ncoté\r\ncôté\r\n"},
     SortCase {u"pomme\r\nPoire\r\nabricot\r\nPomme\r\nbanane",
               u"abricot\r\nbanane\r\nPoire\r\nPomme\r\npomme\r\n"},
     SortCase {u"porter\r\nporte-monnaie\r\nportefeuille",

@@ -58,7 +58,5 @@ protected:
 };
 
 
-// ICU orders the emoji before the letters and NUL as a character of its own,
-// and weighs French accents from the end of the word.
+// ICU orders the emoji before the letters and NUL as a character of its own.
 inline const std::string NulAndAstralSorted("\xF0\x9F\x98\x80\r\na\r\nb\0x\r\n", 14);
-inline const std::string FrenchAccentsSorted = "cote\r\ncôte\r\ncoté\r\ncôté\r\n";

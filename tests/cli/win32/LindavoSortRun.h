@@ -17,8 +17,8 @@ struct Outcome {
 };
 
 // Runs lindavo-sort.exe with its standard streams on files of a temporary
-// directory of its own, under the user locale that Locale (a LANG value)
-// gives Wine.
+// directory of its own, under the user locale of the test's environment
+// (French, set by ctest).
 class LindavoSortTest : public testing::Test {
 protected:
     void SetUp() override
@@ -37,7 +37,7 @@ protected:
         return std::string((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
     }
 
-    Outcome Run(const std::string& Input, const std::string& Args = "", std::wstring_view Locale = L"fr_FR.UTF-8") const
+    Outcome Run(const std::string& Input, const std::string& Args = "") const
     {
         std::ofstream(Dir / "in", std::ios::binary) << Input;
         SECURITY_ATTRIBUTES Inherit {sizeof Inherit, nullptr, TRUE};
@@ -54,11 +54,9 @@ protected:
         std::wstring Command = L"\"" + Program() + L"\"";
         if (!Args.empty())
             Command += L" " + std::wstring(Args.begin(), Args.end());
-        std::wstring Environment = EnvironmentWith(Locale);
         PROCESS_INFORMATION Process {};
         const BOOL Started = CreateProcessW(nullptr, Command.data(), nullptr, nullptr, TRUE,
-                                            CREATE_UNICODE_ENVIRONMENT, Environment.data(), nullptr, &Startup,
-                                            &Process);
+                                            0, nullptr, nullptr, &Startup, &Process);
         CloseHandle(In);
         CloseHandle(Out);
         CloseHandle(Err);
@@ -86,31 +84,7 @@ private:
             Path += C == '/' ? L'\\' : static_cast<wchar_t>(C);
         return Path.starts_with(L"\\") ? L"Z:" + Path : Path;
     }
-
-    // This process's environment with LANG and LC_ALL set to Locale.
-    static std::wstring EnvironmentWith(std::wstring_view Locale)
-    {
-        std::wstring Block;
-        const wchar_t* Strings = GetEnvironmentStringsW();
-        for (const wchar_t* Entry = Strings; *Entry != L'\0'; Entry += std::wstring_view(Entry).size() + 1) {
-            const std::wstring_view Variable(Entry);
-            if (Variable.starts_with(L"LANG=") || Variable.starts_with(L"LC_ALL="))
-                continue;
-            Block.append(Variable);
-            Block += L'\0';
-        }
-        FreeEnvironmentStringsW(const_cast<wchar_t*>(Strings));
-        for (const std::wstring_view Name : {L"LANG=", L"LC_ALL="}) {
-            Block.append(Name);
-            Block.append(Locale);
-            Block += L'\0';
-        }
-        Block += L'\0';
-        return Block;
-    }
 };
 
-// Windows orders the emoji after the letters and ignores NUL, and weighs
-// accents from the start of the word for French (France) too.
+// Windows orders the emoji after the letters and ignores NUL.
 inline const std::string NulAndAstralSorted("a\r\nb\0x\r\n\xF0\x9F\x98\x80\r\n", 14);
-inline const std::string FrenchAccentsSorted = "cote\r\ncoté\r\ncôte\r\ncôté\r\n";

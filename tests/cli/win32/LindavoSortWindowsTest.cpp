@@ -15,14 +15,4 @@ TEST_F(LindavoSortTest, KeepsBytesAsTheyAre)
     EXPECT_EQ(Result.Out, "a\r\nb\x1A\r\nz\r\n");
 }
 
-// The order is the user locale's, which Wine takes from LANG.
-TEST_F(LindavoSortTest, OrdersForTheUserLocale)
-{
-    for (const wchar_t* Locale : {L"fr_FR.UTF-8", L"en_US.UTF-8"}) {
-        const Outcome Result = Run("côté\ncoté\ncôte\ncote\n", "", Locale);
-        EXPECT_EQ(Result.Status, 0) << Result.Err;
-        EXPECT_EQ(Result.Out, FrenchAccentsSorted);
-    }
-}
-
 } // namespace

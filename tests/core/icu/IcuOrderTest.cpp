@@ -11,8 +11,6 @@
 INSTANTIATE_TEST_SUITE_P(FrenchIcu, OrderTest, testing::Values(
     // Width is ignored too.
     OrderCase {"fr", u"ｐａｒｉｓ", u"paris", 0},
-    // French weighs accents from the end of the word.
-    OrderCase {"fr", u"côte", u"coté", -1},
     // A soft hyphen breaks a tie as a hyphen does.
     OrderCase {"fr", u"co\u00ADop", u"coop", 1},
     // ICU's direct comparison and its sort keys disagree on these two under

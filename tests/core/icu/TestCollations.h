@@ -2,8 +2,6 @@
 
 #include "LineCollation.h"
 
-#include <string_view>
-
 // The collations the core tests sort with, built once: the tests never
 // depend on the machine's locale settings.
 inline const lindavo::LineCollation& French()
@@ -18,5 +16,3 @@ inline const lindavo::LineCollation& English()
     return Collation;
 }
 
-// ICU weighs French accents from the end of the word.
-inline constexpr std::u16string_view FrenchAccentsSorted = u"cote\r\ncôte\r\ncoté\r\ncôté\r\n";
