@@ -49,6 +49,8 @@ int LineCollation::Compare(std::u16string_view S1, std::u16string_view S2) const
 
 std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::uint8_t>& Keys) const
 {
+    if (Line.empty())
+        return 0;
     const DWORD Flags = LCMAP_SORTKEY | NORM_IGNORECASE;
     const int Size = LCMapStringW(LOCALE_USER_DEFAULT, Flags, Wide(Line), Length(Line), nullptr, 0);
     if (Size <= 0)

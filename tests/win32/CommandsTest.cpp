@@ -32,7 +32,6 @@ protected:
     {
         Application->SetMainForm(&Form);
         Form1 = &Form;
-        Form.Show();
     }
     void TearDown() override
     {

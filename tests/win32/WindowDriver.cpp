@@ -91,7 +91,10 @@ std::wstring WindowDriver::MemoText() const
 
 void WindowDriver::Click(std::wstring_view Caption) const
 {
-    SendMessageW(Button(Caption), BM_CLICK, 0, 0);
+    // A command that shows an error box would not return until the box is closed.
+    DWORD_PTR Result = 0;
+    if (!SendMessageTimeoutW(Button(Caption), BM_CLICK, 0, 0, SMTO_NORMAL, 30000, &Result))
+        throw std::runtime_error("the click did not return within 30 s (an error box?)");
 }
 
 std::optional<WindowDriver::Box> WindowDriver::ClickExpectingErrorBox(std::wstring_view Caption,
