@@ -30,7 +30,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_PACKAGE_NAME Lindavo)
 set(CPACK_NSIS_DISPLAY_NAME Lindavo)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-set(LINDAVO_NSIS_ICON "${PROJECT_BINARY_DIR}/res/win32/MAINICON.ico")
+# Only CPACK_ variables reach the template.
+set(CPACK_LINDAVO_MAINICON "${PROJECT_BINARY_DIR}/res/win32/MAINICON.ico")
 set(CPACK_NSIS_INSTALLED_ICON_NAME lindavo.exe)
 
 include(CPack)

@@ -64,9 +64,13 @@ TEST_F(Program, PasteSortCopyKeepEveryCodeUnit)
     EXPECT_EQ(Window->MemoText(), L"zèbre\nAbeille\r\nchat\rÉcole\r\n\r\n𝄞 clé");
     Window->Click(L"Trier");
     const std::wstring Sorted = Window->MemoText();
-    EXPECT_EQ(Sorted.substr(0, 2), L"\r\n") << "the empty line first";
-    EXPECT_NE(Sorted.find(L"Abeille\r\nchat\r\nÉcole\r\n"), std::wstring::npos);
-    EXPECT_EQ(Sorted.substr(Sorted.size() - 9), L"zèbre\r\n");
+    // Where a symbol beyond the basic plane goes is the platform's choice;
+    // the letters' order is not.
+    std::wstring Letters = Sorted;
+    const std::size_t Symbol = Letters.find(L"𝄞 clé\r\n");
+    ASSERT_NE(Symbol, std::wstring::npos) << "a line lost";
+    Letters.erase(Symbol, std::wstring_view(L"𝄞 clé\r\n").size());
+    EXPECT_EQ(Letters, L"\r\nAbeille\r\nchat\r\nÉcole\r\nzèbre\r\n");
     Window->Click(L"Copier");
     EXPECT_EQ(ClipboardText(), Sorted);
 }

@@ -34,8 +34,8 @@ protected:
 struct Placement {
     const char* Name;
     unsigned Dpi;
-    SIZE Client;
-    TBounds Panel1, Label1, Button1, Button2, Button3, Memo1;
+    int PanelHeight;
+    TBounds Label1, Button1, Button2, Button3;
     int FontHeight;
 };
 
@@ -47,10 +47,10 @@ TEST_P(LayoutAtDpi, EveryComponentWhereTheLayoutPutsIt)
     if (P.Dpi != Form.Dpi())
         MoveToDpi(P.Dpi);
     ASSERT_EQ(Form.Dpi(), P.Dpi);
+    // The client area is what the system gave the window (the screen may be
+    // smaller); the panel and the memo share it.
     const SIZE Client = ClientSize(Form.Handle());
-    EXPECT_EQ(Client.cx, P.Client.cx);
-    EXPECT_EQ(Client.cy, P.Client.cy);
-    EXPECT_EQ(PlaceInParent(Form.Panel1->Handle()), P.Panel1);
+    EXPECT_EQ(PlaceInParent(Form.Panel1->Handle()), (TBounds{0, 0, Client.cx, P.PanelHeight}));
     // The label is at least as large as the layout says; a wider font than
     // the layout expected makes it longer so that its whole caption shows.
     const TBounds Label = PlaceInParent(Form.Label1->Handle());
@@ -61,7 +61,7 @@ TEST_P(LayoutAtDpi, EveryComponentWhereTheLayoutPutsIt)
     EXPECT_EQ(PlaceInParent(Form.Button1->Handle()), P.Button1);
     EXPECT_EQ(PlaceInParent(Form.Button2->Handle()), P.Button2);
     EXPECT_EQ(PlaceInParent(Form.Button3->Handle()), P.Button3);
-    EXPECT_EQ(PlaceInParent(Form.Memo1->Handle()), P.Memo1);
+    EXPECT_EQ(PlaceInParent(Form.Memo1->Handle()), (TBounds{0, P.PanelHeight, Client.cx, Client.cy - P.PanelHeight}));
     for (const TControl* Control : {static_cast<TControl*>(Form.Label1), static_cast<TControl*>(Form.Button1),
                                     static_cast<TControl*>(Form.Memo1)}) {
         const auto Font = reinterpret_cast<HFONT>(SendMessageW(Control->Handle(), WM_GETFONT, 0, 0));
@@ -75,17 +75,20 @@ TEST_P(LayoutAtDpi, EveryComponentWhereTheLayoutPutsIt)
 INSTANTIATE_TEST_SUITE_P(
     Densities, LayoutAtDpi,
     ::testing::Values(
-        Placement{"At96Dpi", 96, {681, 775},
-                  {0, 0, 681, 81}, {32, 24, 291, 13}, {368, 19, 75, 25}, {472, 19, 75, 25}, {576, 19, 75, 25},
-                  {0, 81, 681, 694}, -11},
+        Placement{"At96Dpi", 96, 81, {32, 24, 291, 13}, {368, 19, 75, 25}, {472, 19, 75, 25}, {576, 19, 75, 25}, -11},
         // 1.5 times, halves rounded up.
-        Placement{"At144Dpi", 144, {1022, 1163},
-                  {0, 0, 1022, 122}, {48, 36, 437, 20}, {552, 29, 113, 38}, {708, 29, 113, 38}, {864, 29, 113, 38},
-                  {0, 122, 1022, 1041}, -17},
-        Placement{"At192Dpi", 192, {1362, 1550},
-                  {0, 0, 1362, 162}, {64, 48, 582, 26}, {736, 38, 150, 50}, {944, 38, 150, 50}, {1152, 38, 150, 50},
-                  {0, 162, 1362, 1388}, -22}),
+        Placement{"At144Dpi", 144, 122, {48, 36, 437, 20}, {552, 29, 113, 38}, {708, 29, 113, 38},
+                  {864, 29, 113, 38}, -17},
+        Placement{"At192Dpi", 192, 162, {64, 48, 582, 26}, {736, 38, 150, 50}, {944, 38, 150, 50},
+                  {1152, 38, 150, 50}, -22}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Layout, ClientAreaAt96DpiIsTheLayouts)
+{
+    const SIZE Client = ClientSize(Form.Handle());
+    EXPECT_EQ(Client.cx, 681);
+    EXPECT_EQ(Client.cy, 775);
+}
 
 TEST_F(Layout, BackAtTheFirstDensityEverythingIsAsBefore)
 {
