@@ -11,6 +11,9 @@ program="$build/app/lindavo.exe"
 driver=$(find "$build" -name lindavo-window.exe | head -n 1)
 export WINEPREFIX="$build/screenshot-prefix" WINEDEBUG=-all LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
 
+"$wine" wineboot -i
+# Wine's 64-bit loader, run directly, does not find the fonts of fonts-wine.
+cp -n /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 for dpi in 96 144; do
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
     /usr/lib/wine/wineserver -k || true

@@ -1,6 +1,7 @@
 // Times the three commands in lindavo.exe's window on a word list shuffled
 // with a fixed seed and joined with CR LF:
-//   lindavo-window-timings WORDLIST
+//   lindavo-window-timings WORDLIST [LINES]
+// (LINES: only the first that many words of the shuffled list).
 // Reference, measured in the same run: WM_SETTEXT of the same text sent to
 // the window's edit control from here, the control's own cost of taking it.
 #include "WideText.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -19,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::wstring ShuffledList(const wchar_t* Path)
+std::wstring ShuffledList(const wchar_t* Path, std::size_t Lines)
 {
     std::ifstream File(Path, std::ios::binary);
     std::stringstream Bytes;
@@ -30,6 +33,7 @@ std::wstring ShuffledList(const wchar_t* Path)
         Words.push_back(Line);
     std::mt19937 Random(20240601);
     std::shuffle(Words.begin(), Words.end(), Random);
+    Words.resize(std::min(Words.size(), Lines));
     std::string Joined;
     for (const std::string& Word : Words)
         Joined += Word + "\r\n";
@@ -56,11 +60,12 @@ std::wstring OwnFolder()
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: lindavo-window-timings WORDLIST\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: lindavo-window-timings WORDLIST [LINES]\n", stderr);
         return 2;
     }
-    const std::wstring Text = ShuffledList(argv[1]);
+    const std::size_t Lines = argc == 3 ? std::wcstoul(argv[2], nullptr, 10) : SIZE_MAX;
+    const std::wstring Text = ShuffledList(argv[1], Lines);
     std::wstring CommandLine = L"\"" + OwnFolder() + L"lindavo.exe\"";
     STARTUPINFOW Startup{};
     Startup.cb = sizeof Startup;

@@ -83,6 +83,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {1152, 38, 150, 50}, -22}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+TEST_F(Layout, TheFontDrawnIsTahoma)
+{
+    const auto Font = reinterpret_cast<HFONT>(SendMessageW(Form.Label1->Handle(), WM_GETFONT, 0, 0));
+    const HDC DC = GetDC(Form.Label1->Handle());
+    const HGDIOBJ Previous = SelectObject(DC, Font);
+    wchar_t Face[LF_FACESIZE] = {};
+    GetTextFaceW(DC, LF_FACESIZE, Face);
+    SelectObject(DC, Previous);
+    ReleaseDC(Form.Label1->Handle(), DC);
+    EXPECT_STREQ(Face, L"Tahoma") << "another face stands in for Tahoma";
+    RecordProperty("Label1Width", PlaceInParent(Form.Label1->Handle()).Width);
+}
+
 TEST_F(Layout, ClientAreaAt96DpiIsTheLayouts)
 {
     const SIZE Client = ClientSize(Form.Handle());
