@@ -1,0 +1,25 @@
+#include "TButton.h"
+
+#include "TApplication.h"
+
+TButton::TButton(const TComponentLayout& Layout, HWND Parent)
+    // Neither a default nor a cancel button.
+    : TControl(Layout, Parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP)
+{
+}
+
+void TButton::Notify(WORD Code)
+{
+    if (Code == BN_CLICKED)
+        Click();
+}
+
+void TButton::Click()
+{
+    try {
+        if (OnClick)
+            OnClick(this);
+    } catch (...) {
+        Application->HandleException(this);
+    }
+}

@@ -1,0 +1,99 @@
+#include "TMemo.h"
+
+#include "Exceptions.h"
+
+namespace {
+
+constexpr UINT_PTR SubclassId = 1;
+
+// Turns drawing off for as long as it lives, then draws the control once.
+class RedrawSuspended {
+public:
+    explicit RedrawSuspended(HWND Window)
+        : Window(Window)
+    {
+        SendMessageW(Window, WM_SETREDRAW, FALSE, 0);
+    }
+    ~RedrawSuspended()
+    {
+        SendMessageW(Window, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(Window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    RedrawSuspended(const RedrawSuspended&) = delete;
+    RedrawSuspended& operator=(const RedrawSuspended&) = delete;
+
+private:
+    HWND Window;
+};
+
+} // namespace
+
+TMemo::TMemo(const TComponentLayout& Layout, HWND Parent)
+    : TControl(Layout, Parent, L"EDIT",
+               ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP,
+               WS_EX_CLIENTEDGE)
+{
+    // 0: the largest text the control can hold.
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
+    if (!SetWindowSubclass(Handle(), &TMemo::Subclass, SubclassId, reinterpret_cast<DWORD_PTR>(this)))
+        throw EOSError(GetLastError());
+}
+
+TMemo::~TMemo()
+{
+    RemoveWindowSubclass(Handle(), &TMemo::Subclass, SubclassId);
+}
+
+std::wstring TMemo::Text() const
+{
+    return Caption();
+}
+
+void TMemo::SetText(const std::wstring& NewText)
+{
+    if (!SendMessageW(Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(NewText.c_str())))
+        throw EOutOfResources();
+}
+
+void TMemo::ReplaceAll(std::wstring_view NewText)
+{
+    const std::wstring Replacement(NewText);
+    {
+        const RedrawSuspended Suspended(Handle());
+        SendMessageW(Handle(), EM_SETSEL, 0, -1);
+        SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Replacement.c_str()));
+        // Shows the new text from its first line.
+        SendMessageW(Handle(), EM_SETSEL, 0, 0);
+        SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+    }
+    // The control gives no answer when it cannot take the whole text.
+    if (static_cast<std::size_t>(GetWindowTextLengthW(Handle())) != Replacement.size())
+        throw EOutOfResources();
+}
+
+LRESULT CALLBACK TMemo::Subclass(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR Memo)
+{
+    switch (Message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(Window, &TMemo::Subclass, SubclassId);
+        break;
+    case WM_GETDLGCODE: {
+        // A multi-line edit control asks for every key; Tab is left to the
+        // dialog navigation so that it moves the focus.
+        LRESULT Code = DefSubclassProc(Window, Message, WParam, LParam);
+        const auto* Key = reinterpret_cast<const MSG*>(LParam);
+        if (Key && (Key->message == WM_KEYDOWN || Key->message == WM_CHAR) && Key->wParam == VK_TAB)
+            Code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+        return Code;
+    }
+    default:
+        // Every other message (typing, undo, WM_SETTEXT from anywhere) may
+        // change the text.
+        reinterpret_cast<TMemo*>(Memo)->LineView.Invalidate();
+        break;
+    }
+    return DefSubclassProc(Window, Message, WParam, LParam);
+}

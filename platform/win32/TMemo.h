@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TControl.h"
+#include "TMemoStrings.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <string_view>
+
+// The multi-line editing area: the system's edit control with both scroll
+// bars (so it never wraps), no limit on its length, its text kept exactly as
+// given (no line break converted). Enter inserts CR LF; Tab moves the focus.
+class TMemo final : public TControl {
+public:
+    TMemo(const TComponentLayout& Layout, HWND Parent);
+    ~TMemo() override;
+
+    // The whole text, every line break as held.
+    std::wstring Text() const;
+    // Makes NewText the whole text. Throws EOutOfResources when the control
+    // does not take it.
+    void SetText(const std::wstring& NewText);
+    // Makes NewText the whole text as one undo step (Ctrl+Z brings back the
+    // text from before) and one redraw.
+    void ReplaceAll(std::wstring_view NewText);
+
+    TMemoStrings& Lines() { return LineView; }
+
+private:
+    static LRESULT CALLBACK Subclass(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
+                                     DWORD_PTR Memo);
+
+    TMemoStrings LineView{*this};
+};

@@ -1,0 +1,14 @@
+#include "Texts.h"
+
+namespace Texts {
+
+std::wstring Format(std::wstring_view Text, std::wstring_view Argument)
+{
+    std::wstring Result(Text);
+    const std::size_t Mark = Result.find(L"%s");
+    if (Mark != std::wstring::npos)
+        Result.replace(Mark, 2, Argument);
+    return Result;
+}
+
+} // namespace Texts

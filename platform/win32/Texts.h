@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every text of the Win32 platform layer that can reach the user, in one
+// place. "%s" stands for the system's description of what went wrong.
+namespace Texts {
+
+inline constexpr std::wstring_view ClipboardCannotOpen = L"Impossible d'ouvrir le Presse-papiers : %s";
+inline constexpr std::wstring_view OutOfResources = L"Ressources système insuffisantes";
+inline constexpr std::wstring_view OutOfMemory = L"Mémoire insuffisante";
+inline constexpr std::wstring_view SystemError = L"Erreur système : %s";
+inline constexpr std::wstring_view UnexpectedError = L"Erreur inattendue";
+
+// Text with its "%s" replaced by Argument.
+std::wstring Format(std::wstring_view Text, std::wstring_view Argument);
+
+} // namespace Texts

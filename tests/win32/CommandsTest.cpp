@@ -1,0 +1,277 @@
+// The three commands with a fake clipboard behind them: what reaches the
+// clipboard, in which calls, what the memo holds afterwards, and the error
+// box for each failure.
+#include "ErrorBoxRecorder.h"
+#include "FakeClipboard.h"
+#include "FormTesting.h"
+#include "LineCollation.h"
+#include "LineText.h"
+#include "TApplication.h"
+#include "TButton.h"
+#include "TMemo.h"
+#include "Unit1.h"
+#include "WideText.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+const std::wstring Busy = L"Impossible d'ouvrir le Presse-papiers : Accès refusé.";
+const std::wstring Refused = L"Ressources système insuffisantes.";
+
+// The window with a fake clipboard and a recorded error box behind it.
+class Commands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application->SetMainForm(&Form);
+        Form1 = &Form;
+    }
+    void TearDown() override
+    {
+        Form1 = nullptr;
+        Application->SetMainForm(nullptr);
+    }
+
+    void SetMemoText(const std::wstring& Text)
+    {
+        Form.Memo1->SetText(Text);
+        Board->Calls.clear();
+    }
+    std::wstring MemoText() const { return WindowText(Form.Memo1->Handle()); }
+
+    // Clicks Button as the system does when the user clicks it.
+    void Click(const TButton* Button) { SendMessageW(Button->Handle(), BM_CLICK, 0, 0); }
+
+    // The one error box shown, or nothing.
+    std::optional<std::wstring> BoxText() const
+    {
+        EXPECT_LE(Boxes.Seen().size(), 1U);
+        if (Boxes.Seen().empty())
+            return std::nullopt;
+        const SeenBox& Box = Boxes.Seen().front();
+        EXPECT_EQ(Box.Owner, Form.Handle()) << "modal for the main window";
+        EXPECT_EQ(Box.Title, Application->Title());
+        return Box.Text;
+    }
+
+    FakeClipboardInstalled Board;
+    ErrorBoxRecorder Boxes;
+    TForm1 Form;
+};
+
+struct PasteCase {
+    const char* Name;
+    std::wstring MemoBefore;
+    std::optional<std::wstring> Block;  // nothing: the clipboard holds no text
+    std::wstring MemoAfter;
+};
+
+class Paste : public Commands, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Paste, ClipboardTextBecomesTheWholeMemo)
+{
+    const PasteCase& C = GetParam();
+    SetMemoText(C.MemoBefore);
+    if (C.Block)
+        Board->PutBlock(*C.Block);
+    Click(Form.Button1);
+    EXPECT_EQ(BoxText(), std::nullopt);
+    EXPECT_EQ(MemoText(), C.MemoAfter);
+    EXPECT_EQ(Board->Block(), C.Block) << "reading changed the clipboard";
+    EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData", "CloseClipboard"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Paste,
+    ::testing::Values(
+        PasteCase{"ReplacesEverything", L"ancien\r\ntexte", std::wstring(L"zèbre\r\nabeille\r\n\0", 17),
+                  L"zèbre\r\nabeille\r\n"},
+        PasteCase{"IntoEmptyMemo", L"", std::wstring(L"mot\0", 4), L"mot"},
+        PasteCase{"NoTextEmptiesTheMemo", L"gardé ?", std::nullopt, L""},
+        PasteCase{"EmptyTextEmptiesTheMemo", L"gardé ?", std::wstring(L"\0", 1), L""},
+        PasteCase{"StopsAtTheFirstNul", L"x", std::wstring(L"avant\0après\0", 12), L"avant"},
+        PasteCase{"LeadingNulGivesEmptyText", L"x", std::wstring(L"\0reste\0", 7), L""},
+        PasteCase{"NoNulReadsToTheEndOfTheBlockAndNoFurther", L"x", L"sans fin", L"sans fin"},
+        PasteCase{"LineBreaksKeptAsTheyAre", L"", std::wstring(L"a\rb\nc\r\nd\n\r\0", 11), L"a\rb\nc\r\nd\n\r"},
+        PasteCase{"NothingTrimmed", L"", std::wstring(L"  espaces \t\r\n\r\n\0", 16), L"  espaces \t\r\n\r\n"},
+        PasteCase{"BeyondTheBasicPlane", L"", std::wstring(L"𝄞 clé\u00A0€\0", 9), L"𝄞 clé\u00A0€"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Commands, PasteOfTheSameTextLeavesTheMemoUntouched)
+{
+    SetMemoText(L"même\rtexte\n");
+    // An edit the user could undo, and a selection: replacing the text would lose both.
+    SendMessageW(Form.Memo1->Handle(), EM_SETSEL, 0, 0);
+    SendMessageW(Form.Memo1->Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"x"));
+    SendMessageW(Form.Memo1->Handle(), EM_SETSEL, 2, 5);
+    Board->PutBlock(std::wstring(L"xmême\rtexte\n\0", 13));
+    Click(Form.Button1);
+    EXPECT_EQ(MemoText(), L"xmême\rtexte\n");
+    EXPECT_TRUE(SendMessageW(Form.Memo1->Handle(), EM_CANUNDO, 0, 0));
+    DWORD Start = 0, End = 0;
+    SendMessageW(Form.Memo1->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&Start), reinterpret_cast<LPARAM>(&End));
+    EXPECT_EQ(Start, 2U);
+    EXPECT_EQ(End, 5U);
+}
+
+TEST_F(Commands, PasteWhileTheClipboardIsHeldOpenShowsWhyAndKeepsTheMemo)
+{
+    SetMemoText(L"garde-moi\r\n");
+    Board->PutBlock(std::wstring(L"autre\0", 6));
+    Board->HeldOpenElsewhere = true;
+    Click(Form.Button1);
+    EXPECT_EQ(BoxText(), Busy);
+    EXPECT_EQ(MemoText(), L"garde-moi\r\n");
+    EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard")) << "one attempt, nothing to close";
+}
+
+struct CopyCase {
+    const char* Name;
+    std::wstring Memo;
+};
+
+class Copy : public Commands, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(Copy, WholeMemoTextWithOneNulReplacesTheClipboard)
+{
+    const std::wstring& Memo = GetParam().Memo;
+    SetMemoText(Memo);
+    Board->PutBlock(std::wstring(L"avant\0", 6));
+    Click(Form.Button3);
+    EXPECT_EQ(BoxText(), std::nullopt);
+    EXPECT_EQ(Board->Block(), Memo + L'\0');
+    EXPECT_THAT(Board->Calls,
+                ElementsAre("OpenClipboard", "GlobalAlloc", "EmptyClipboard", "SetClipboardData", "CloseClipboard"));
+    EXPECT_EQ(MemoText(), Memo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Copy,
+                         ::testing::Values(CopyCase{"Lines", L"un\r\ndeux\r\n"},
+                                           // An empty memo leaves a text item of a single NUL.
+                                           CopyCase{"EmptyMemo", L""},
+                                           CopyCase{"LineBreaksAsHeld", L"a\nb\rc\r\n\r\n  "},
+                                           CopyCase{"BeyondTheBasicPlane", L"𝄞 clé"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct CopyFailure {
+    const char* Name;
+    bool HeldOpenElsewhere;
+    bool NoMemory;
+    bool RefusesData;
+    std::wstring Message;
+    std::optional<std::wstring> ClipboardAfter;
+    std::vector<std::string> Calls;
+};
+
+class CopyFails : public Commands, public ::testing::WithParamInterface<CopyFailure> {};
+
+TEST_P(CopyFails, ShowsWhyClosesTheClipboardAndKeepsTheMemo)
+{
+    const CopyFailure& F = GetParam();
+    SetMemoText(L"précieux\r\n");
+    Board->PutBlock(std::wstring(L"avant\0", 6));
+    Board->HeldOpenElsewhere = F.HeldOpenElsewhere;
+    Board->NoMemory = F.NoMemory;
+    Board->RefusesData = F.RefusesData;
+    Click(Form.Button3);
+    EXPECT_EQ(BoxText(), F.Message);
+    EXPECT_EQ(Board->Block(), F.ClipboardAfter);
+    EXPECT_EQ(Board->Calls, F.Calls);
+    EXPECT_FALSE(Board->Open);
+    EXPECT_EQ(MemoText(), L"précieux\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopyFails,
+    ::testing::Values(
+        CopyFailure{"HeldOpenElsewhere", true, false, false, Busy, std::wstring(L"avant\0", 6), {"OpenClipboard"}},
+        // Emptied before the system refused the text: nothing is left.
+        CopyFailure{"TextRefused", false, false, true, Refused, std::nullopt,
+                    {"OpenClipboard", "GlobalAlloc", "EmptyClipboard", "SetClipboardData", "CloseClipboard"}},
+        // No block for the text: the clipboard keeps what it held.
+        CopyFailure{"NoMemoryForTheText", false, true, false, Refused, std::wstring(L"avant\0", 6),
+                    {"OpenClipboard", "GlobalAlloc", "CloseClipboard"}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct SortCase {
+    const char* Name;
+    std::wstring Before;
+    std::wstring After;
+};
+
+class Sort : public Commands, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(Sort, LinesOrderedEachFollowedByCrLf)
+{
+    const SortCase& C = GetParam();
+    SetMemoText(C.Before);
+    Click(Form.Button2);
+    EXPECT_EQ(BoxText(), std::nullopt);
+    EXPECT_EQ(MemoText(), C.After);
+    EXPECT_TRUE(Board->Calls.empty()) << "sorting does not touch the clipboard";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Sort,
+    ::testing::Values(SortCase{"EmptyStaysEmpty", L"", L""},
+                      SortCase{"CaseIgnored", L"banane\r\nAbricot\r\ncerise", L"Abricot\r\nbanane\r\ncerise\r\n"},
+                      SortCase{"EveryKindOfLineBreak", L"c\rb\na\r\n", L"a\r\nb\r\nc\r\n"},
+                      SortCase{"EmptyLinesFirst", L"b\r\n\r\na\r\n\r\n", L"\r\n\r\na\r\nb\r\n"},
+                      SortCase{"OneLineGetsItsBreak", L"seul", L"seul\r\n"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Commands, SortGivesTheCoresOrder)
+{
+    const std::wstring Text = L"zèbre\r\néte\r\nÉté\r\nete\r\ncoop\r\nco-op\r\nco_op\r\ncote\r\ncôte\r\ncoté\r\ncôté";
+    SetMemoText(Text);
+    Click(Form.Button2);
+    EXPECT_EQ(MemoText(), AsWide(lindavo::SortedText(AsUtf16(Text), lindavo::LineCollation::User())));
+}
+
+TEST_F(Commands, SortIsOneUndoStep)
+{
+    SetMemoText(L"b\r\na\nc");
+    Click(Form.Button2);
+    ASSERT_EQ(MemoText(), L"a\r\nb\r\nc\r\n");
+    SendMessageW(Form.Memo1->Handle(), EM_UNDO, 0, 0);
+    EXPECT_EQ(MemoText(), L"b\r\na\nc");
+}
+
+TEST_F(Commands, SortThenCopyPutsTextEndingInCrLf)
+{
+    SetMemoText(L"deux\nun");
+    Click(Form.Button2);
+    Click(Form.Button3);
+    EXPECT_EQ(Board->Block(), std::wstring(L"deux\r\nun\r\n\0", 11));
+}
+
+TEST_F(Commands, SortReadsWhatTheUserTypedSinceTheLastSort)
+{
+    SetMemoText(L"b\r\na");
+    Click(Form.Button2);
+    SendMessageW(Form.Memo1->Handle(), EM_SETSEL, 0, 0);
+    SendMessageW(Form.Memo1->Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"c\r\n"));
+    Click(Form.Button2);
+    EXPECT_EQ(MemoText(), L"a\r\nb\r\nc\r\n");
+}
+
+TEST_F(Commands, WindowGoesOnAfterAFailure)
+{
+    SetMemoText(L"x");
+    Board->HeldOpenElsewhere = true;
+    Click(Form.Button1);
+    Board->HeldOpenElsewhere = false;
+    Board->PutBlock(std::wstring(L"y\0", 2));
+    Click(Form.Button1);
+    EXPECT_EQ(MemoText(), L"y");
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "WinApi.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Lindavo's window driven from another Windows process, as a user's tools
+// would: found by its caption, its buttons clicked with BM_CLICK, its memo
+// read with WM_GETTEXT, its error boxes read and closed.
+class WindowDriver {
+public:
+    // The window captioned "Lindavo", once it shows (nothing after Timeout);
+    // only that of process ProcessId unless it is 0.
+    static std::optional<WindowDriver> Find(std::chrono::milliseconds Timeout, DWORD ProcessId = 0);
+
+    HWND Window() const { return Main; }
+    DWORD ProcessId() const;
+
+    // The child window of that class and caption (empty caption: any).
+    HWND Child(std::wstring_view ClassName, std::wstring_view Caption = {}) const;
+    HWND Button(std::wstring_view Caption) const { return Child(L"Button", Caption); }
+    HWND Memo() const { return Child(L"Edit"); }
+    std::wstring MemoText() const;
+
+    // Clicks the button and returns once its command has run.
+    void Click(std::wstring_view Caption) const;
+
+    struct Box {
+        std::wstring Title;
+        std::wstring Text;
+    };
+    // Clicks the button, waits for the error box it leads to, reads it and
+    // closes it with OK; returns once the command has run. Nothing if no box
+    // came within Timeout (the command is then still waited for).
+    std::optional<Box> ClickExpectingErrorBox(std::wstring_view Caption, std::chrono::milliseconds Timeout) const;
+
+    // Closes the window as its close box does.
+    void Close() const;
+
+private:
+    explicit WindowDriver(HWND Main)
+        : Main(Main)
+    {
+    }
+    HWND Main;
+};
+
+// The Windows clipboard, from this process.
+// Puts Text and one NUL as the only item, CF_UNICODETEXT.
+void PutClipboardText(std::wstring_view Text);
+// The CF_UNICODETEXT item up to its first NUL; nothing when there is none.
+std::optional<std::wstring> ClipboardText();
+
+// Holds the clipboard open for as long as it lives, as a busy program would.
+class ClipboardHeldOpen {
+public:
+    ClipboardHeldOpen();
+    ~ClipboardHeldOpen();
+    ClipboardHeldOpen(const ClipboardHeldOpen&) = delete;
+    ClipboardHeldOpen& operator=(const ClipboardHeldOpen&) = delete;
+};

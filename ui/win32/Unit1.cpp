@@ -1,0 +1,60 @@
+#include "Unit1.h"
+
+#include "TButton.h"
+#include "TClipboard.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TPanel.h"
+#include "TStringList.h"
+#include "Unit1Layout.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+template <class Component>
+Component* Find(const TForm& Form, std::wstring_view Name)
+{
+    return &dynamic_cast<Component&>(Form.FindComponent(Name));
+}
+
+} // namespace
+
+TForm1::TForm1()
+    : TForm(Unit1Layout.Form)
+{
+    for (const TForm1Component& Component : Unit1Layout.Components) {
+        TControl& Created = CreateComponent(Component.Layout);
+        if (Component.OnClick)
+            dynamic_cast<TButton&>(Created).OnClick = [this, Handler = Component.OnClick](TObject* Sender) {
+                (this->*Handler)(Sender);
+            };
+    }
+    Loaded();
+    Panel1 = Find<TPanel>(*this, L"Panel1");
+    Label1 = Find<TLabel>(*this, L"Label1");
+    Memo1 = Find<TMemo>(*this, L"Memo1");
+    Button1 = Find<TButton>(*this, L"Button1");
+    Button2 = Find<TButton>(*this, L"Button2");
+    Button3 = Find<TButton>(*this, L"Button3");
+}
+
+void TForm1::Button1Click(TObject*)
+{
+    const std::wstring Text = Clipboard().AsText();
+    if (Text != Memo1->Text())
+        Memo1->SetText(Text);
+}
+
+void TForm1::Button2Click(TObject*)
+{
+    TStringList List;
+    List.Assign(Memo1->Lines());
+    List.Sort();
+    Memo1->Lines().Assign(List);
+}
+
+void TForm1::Button3Click(TObject*)
+{
+    Clipboard().SetAsText(Memo1->Text());
+}
