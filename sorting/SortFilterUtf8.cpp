@@ -122,9 +122,26 @@ std::optional<std::size_t> AddUtf8Lines(TStringList& List, std::string_view Byte
 
 void AppendUtf8(std::u16string_view Text, std::string& Out)
 {
-    // At most 3 bytes per code unit; written in place, trimmed at the end.
+    // The exact size first, so that growing the buffer zeroes no more than
+    // is then written, and a lone surrogate is refused before any change.
+    std::size_t Size = 0;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const char16_t C = Text[I];
+        if (C < 0x80) {
+            Size += 1;
+        } else if (C < 0x800) {
+            Size += 2;
+        } else if (C < 0xD800 || C > 0xDFFF) {
+            Size += 3;
+        } else if (C <= 0xDBFF && I + 1 < Text.size() && Text[I + 1] >= 0xDC00 && Text[I + 1] <= 0xDFFF) {
+            Size += 4;
+            ++I;
+        } else {
+            throw std::invalid_argument(texts::BadUtf16);
+        }
+    }
     const std::size_t Start = Out.size();
-    Out.resize(Start + 3 * Text.size());
+    Out.resize(Start + Size);
     char* P = Out.data() + Start;
     for (std::size_t I = 0; I < Text.size(); ++I) {
         std::uint32_t C = Text[I];
@@ -132,13 +149,8 @@ void AppendUtf8(std::u16string_view Text, std::string& Out)
             *P++ = static_cast<char>(C);
             continue;
         }
-        if (C >= 0xD800 && C <= 0xDFFF) {
-            if (C > 0xDBFF || I + 1 == Text.size() || Text[I + 1] < 0xDC00 || Text[I + 1] > 0xDFFF) {
-                Out.resize(Start);
-                throw std::invalid_argument(texts::BadUtf16);
-            }
+        if (C >= 0xD800 && C <= 0xDFFF)
             C = 0x10000 + ((C - 0xD800) << 10) + (Text[++I] - 0xDC00u);
-        }
         if (C < 0x800) {
             *P++ = static_cast<char>(0xC0 | (C >> 6));
         } else if (C < 0x10000) {
@@ -151,7 +163,6 @@ void AppendUtf8(std::u16string_view Text, std::string& Out)
         }
         *P++ = static_cast<char>(0x80 | (C & 0x3F));
     }
-    Out.resize(static_cast<std::size_t>(P - Out.data()));
 }
 
 } // namespace lindavo

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -44,20 +43,25 @@ SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& C
         for (std::size_t I = Begin; I < End; ++I) {
             Key.clear();
             const std::size_t Length = SliceCollation.AppendKey(Line(I), Key);
-            if (Length > std::numeric_limits<std::uint32_t>::max())
-                throw std::length_error(texts::LineTooLong);
             Record& R = Records[I];
-            R.Prefix = 0;
+            std::uint64_t Prefix = 0;
             for (std::size_t B = 0; B < PrefixBytes; ++B)
-                R.Prefix = (R.Prefix << 8) | (B < Length ? Key[B] : 0);
-            R.Length = static_cast<std::uint32_t>(Length);
-            R.Tail = 0;
-            if (Length > PrefixBytes) {
-                if (Block.size() > std::numeric_limits<std::uint32_t>::max())
-                    throw std::length_error(texts::TextTooLong);
-                R.Tail = static_cast<std::uint32_t>(Block.size());
-                Block.insert(Block.end(), Key.begin() + PrefixBytes, Key.end());
+                Prefix = (Prefix << 8) | (B < Length ? Key[B] : 0);
+            R.PrefixHigh = static_cast<std::uint32_t>(Prefix >> 32);
+            R.PrefixLow = static_cast<std::uint32_t>(Prefix);
+            if (Length <= PrefixBytes) {
+                R.Tail = ShortKey | static_cast<std::uint32_t>(Length);
+                continue;
             }
+            if (Block.size() >= ShortKey)
+                throw std::length_error(texts::TextTooLong);
+            R.Tail = static_cast<std::uint32_t>(Block.size());
+            for (std::size_t Rest = Length - PrefixBytes; ; Rest >>= 7) {
+                Block.push_back(static_cast<std::uint8_t>((Rest & 0x7F) | (Rest > 0x7F ? 0x80 : 0)));
+                if (Rest <= 0x7F)
+                    break;
+            }
+            Block.insert(Block.end(), Key.begin() + PrefixBytes, Key.end());
         }
     };
 
@@ -94,21 +98,31 @@ SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& C
     for (std::size_t Slice = 0; Slice < Slices; ++Slice) {
         BlockStarts.push_back(Start);
         if (Slice > 0) {
-            for (std::size_t I = Count * Slice / Slices; I < Count * (Slice + 1) / Slices; ++I)
-                Records[I].Tail += static_cast<std::uint32_t>(Start);
+            for (std::size_t I = Count * Slice / Slices; I < Count * (Slice + 1) / Slices; ++I) {
+                if (!(Records[I].Tail & ShortKey))
+                    Records[I].Tail += static_cast<std::uint32_t>(Start);
+            }
         }
         Start += Blocks[Slice].size();
-        if (Start > std::numeric_limits<std::uint32_t>::max())
+        if (Start >= ShortKey)
             throw std::length_error(texts::TextTooLong);
     }
 }
 
-const std::uint8_t* SortKeys::TailBytes(const Record& R) const
+std::span<const std::uint8_t> SortKeys::TailBytes(const Record& R) const
 {
     std::size_t Block = BlockStarts.size() - 1;
     while (BlockStarts[Block] > R.Tail)
         --Block;
-    return Blocks[Block].data() + (R.Tail - BlockStarts[Block]);
+    const std::uint8_t* P = Blocks[Block].data() + (R.Tail - BlockStarts[Block]);
+    std::size_t Length = 0;
+    for (unsigned Shift = 0;; Shift += 7) {
+        const std::uint8_t Byte = *P++;
+        Length |= std::size_t {Byte & 0x7Fu} << Shift;
+        if (!(Byte & 0x80))
+            break;
+    }
+    return {P, Length};
 }
 
 // Equal prefixes: zero padding orders like the end of a shorter key, so a key
@@ -116,11 +130,15 @@ const std::uint8_t* SortKeys::TailBytes(const Record& R) const
 // the prefix decide.
 int SortKeys::CompareTails(const Record& A, const Record& B) const
 {
-    const std::size_t TailA = A.Length > PrefixBytes ? A.Length - PrefixBytes : 0;
-    const std::size_t TailB = B.Length > PrefixBytes ? B.Length - PrefixBytes : 0;
-    if (TailA == 0 || TailB == 0)
-        return A.Length < B.Length ? -1 : (A.Length > B.Length ? 1 : 0);
-    return LineCollation::CompareKeys(TailBytes(A), TailA, TailBytes(B), TailB);
+    const bool ShortA = A.Tail & ShortKey;
+    const bool ShortB = B.Tail & ShortKey;
+    if (ShortA && ShortB)
+        return A.Tail < B.Tail ? -1 : (A.Tail > B.Tail ? 1 : 0);
+    if (ShortA || ShortB)
+        return ShortA ? -1 : 1;
+    const auto TailA = TailBytes(A);
+    const auto TailB = TailBytes(B);
+    return LineCollation::CompareKeys(TailA.data(), TailA.size(), TailB.data(), TailB.size());
 }
 
 } // namespace lindavo

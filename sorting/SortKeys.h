@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +17,10 @@ namespace lindavo {
 // collator again. Keys compare exactly as LineCollation::Compare does.
 //
 // Compact, since a list may hold millions of short lines: per line a record of
-// 16 bytes (the key's first 8 bytes, big-endian and zero padded, which decide
-// most comparisons, then where the rest of the key lies), the rest of the keys
-// one after the other in a few large blocks.
+// 12 bytes (the key's first 8 bytes, big-endian and zero padded, which decide
+// most comparisons, then the length of a short key or where the rest of a
+// longer one lies), the rest of the keys one after the other in a few large
+// blocks, each preceded by its length.
 class SortKeys {
 public:
     using LineAt = std::function<std::u16string_view(std::size_t)>;
@@ -33,8 +35,10 @@ public:
     {
         const Record& A = Records[I];
         const Record& B = Records[J];
-        if (A.Prefix != B.Prefix)
-            return A.Prefix < B.Prefix ? -1 : 1;
+        const std::uint64_t PrefixA = (std::uint64_t {A.PrefixHigh} << 32) | A.PrefixLow;
+        const std::uint64_t PrefixB = (std::uint64_t {B.PrefixHigh} << 32) | B.PrefixLow;
+        if (PrefixA != PrefixB)
+            return PrefixA < PrefixB ? -1 : 1;
         return CompareTails(A, B);
     }
 
@@ -44,16 +48,22 @@ public:
 private:
     static constexpr std::size_t PrefixBytes = 8;
 
+    // A key of at most 8 bytes: Tail is this flag and its length.
+    static constexpr std::uint32_t ShortKey = 0x80000000;
+
     struct Record {
-        std::uint64_t Prefix;
-        // Where the bytes past the prefix start, counted over the blocks one
-        // after the other, and the whole key's length.
+        std::uint32_t PrefixHigh;
+        std::uint32_t PrefixLow;
+        // Otherwise where the rest of the key starts, counted over the blocks
+        // one after the other: its length (7 bits a byte, low bits first,
+        // the top bit set on all bytes but the last), then its bytes.
         std::uint32_t Tail;
-        std::uint32_t Length;
     };
+    static_assert(sizeof(Record) == 12);
 
     int CompareTails(const Record& A, const Record& B) const;
-    const std::uint8_t* TailBytes(const Record& R) const;
+    // The bytes past the prefix of a key longer than 8 bytes.
+    std::span<const std::uint8_t> TailBytes(const Record& R) const;
 
     std::unique_ptr<Record[]> Records;
     std::vector<std::vector<std::uint8_t>> Blocks;

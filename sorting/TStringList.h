@@ -29,6 +29,7 @@ public:
     // Empties the list, then appends Source's lines with their objects.
     void Assign(const TStrings& Source) override;
     void Add(std::u16string_view Line, TObject* Object = nullptr);
+    // Empties the list and gives its memory back.
     void Clear();
 
     // Room for LineCount more lines of CharCount code units in all, so that
@@ -62,9 +63,8 @@ public:
     void ExchangeItems(std::size_t I, std::size_t J);
 
 private:
-    // 8 bytes a line: a list of millions of short lines costs little more
-    // than its text. The character store is therefore kept below 4 Gi code
-    // units.
+    // 8 bytes a line, as a list may hold millions of short lines; the
+    // character store is therefore kept below 4 Gi code units.
     struct Entry {
         std::uint32_t Offset;
         std::uint32_t Length;

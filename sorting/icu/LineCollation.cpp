@@ -197,9 +197,12 @@ PlatformCollator::PlatformCollator(const std::string& IcuLocale)
     ucol_setAttribute(Collator.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &Status);
     char Language[ULOC_LANG_CAPACITY] = {};
     UErrorCode LanguageStatus = U_ZERO_ERROR;
-    uloc_getLanguage(IcuLocale.c_str(), Language, sizeof Language, &LanguageStatus);
+    const std::int32_t LanguageLength = uloc_getLanguage(IcuLocale.c_str(), Language, sizeof Language, &LanguageStatus);
+    // A language that fills the buffer comes without a terminating NUL (a
+    // warning, not a failure), so only the length returned is read.
+    const bool LanguageRead = LanguageStatus == U_ZERO_ERROR && LanguageLength < static_cast<std::int32_t>(sizeof Language);
     // French dictionaries weigh the last accent of a word first: cote < côte < coté < côté.
-    if (U_SUCCESS(LanguageStatus) && std::string_view(Language) == "fr")
+    if (LanguageRead && std::string_view(Language, static_cast<std::size_t>(LanguageLength)) == "fr")
         ucol_setAttribute(Collator.get(), UCOL_FRENCH_COLLATION, UCOL_ON, &Status);
     CheckIcu(Status, IcuLocale);
 }
