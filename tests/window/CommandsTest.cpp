@@ -5,6 +5,7 @@
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
+#include "WindowSetUp.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -22,8 +23,7 @@ class Commands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        ASSERT_TRUE(ShowAndExpose(Form));
     }
 
     void SetMemoText(const QString& Text)
