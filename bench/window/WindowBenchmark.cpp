@@ -5,6 +5,7 @@
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
+#include "WindowSetUp.h"
 
 #include <QFile>
 #include <QtTest/QTest>
@@ -34,8 +35,7 @@ const QString& ShuffledWordList()
 struct Window {
     Window()
     {
-        Form.show();
-        (void)QTest::qWaitForWindowExposed(&Form);
+        (void)ShowAndExpose(Form);
     }
 
     // Clicks Button, then paints the editing area as the screen would.

@@ -8,6 +8,7 @@
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
+#include "WindowSetUp.h"
 
 #include <QFile>
 #include <QtTest/QTest>
@@ -55,8 +56,7 @@ int main(int argc, char** argv)
 
     FakeClipboardInstalled Board;
     TForm1 Form;
-    Form.show();
-    (void)QTest::qWaitForWindowExposed(&Form);
+    (void)ShowAndExpose(Form);
     QTest::qWait(50);
 
     qint64 TextBytes = 0;

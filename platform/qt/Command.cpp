@@ -4,6 +4,8 @@
 
 #include <QCursor>
 
+#include <malloc.h>
+
 namespace {
 
 // The busy cursor for as long as it lives: a command of a large text takes
@@ -26,4 +28,7 @@ void RunCommand(QObject* Sender, const std::function<void()>& Command)
     } catch (...) {
         TApplication::Instance().HandleException(Sender);
     }
+    // A command of a large text frees much more than the program keeps
+    // between commands: hand it back to the system.
+    malloc_trim(0);
 }

@@ -29,12 +29,12 @@ public:
 
     // Makes room in the undo history for a step of StepBytes (the text it
     // removes and the text it inserts). The history keeps whole-text
-    // replacements while together they hold at most UndoBudget bytes; past
+    // replacements while together they hold at most the undo budget; past
     // that, every older step is dropped (the editor can only drop all of
     // them), so the latest replacement can always be undone and the history
-    // holds at most max(UndoBudget, latest step) plus what was typed since.
+    // holds at most max(budget, latest step) plus what was typed since.
     void MakeRoomForUndo(qsizetype StepBytes);
-    static constexpr qsizetype UndoBudget = qsizetype{64} << 20;
+    void SetUndoBudget(qsizetype Bytes) { UndoBudget = Bytes; }
 
     TMemoStrings& Lines() { return LineView; }
 
@@ -57,6 +57,7 @@ private:
     void InsertAtSelection(const QString& Text);
 
     TMemoStrings LineView{*this};
+    qsizetype UndoBudget = qsizetype{64} << 20;
     // Bytes of whole-text replacements in the undo history.
     qsizetype UndoHeld = 0;
 };

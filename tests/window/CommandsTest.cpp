@@ -5,6 +5,7 @@
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
+#include "WindowSetUp.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -22,8 +23,7 @@ class Commands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        ASSERT_TRUE(ShowAndExpose(Form));
     }
 
     void SetMemoText(const QString& Text)
@@ -147,6 +147,27 @@ TEST_F(Commands, PasteIsOneUndoStep)
     Form.Memo1->undo();
     EXPECT_EQ(Form.Memo1->Text(), u"avant"_s);
     EXPECT_FALSE(Form.Memo1->isUndoAvailable());
+}
+
+// Past its budget, the undo history drops its older steps; the latest
+// replacement can still be undone.
+TEST_F(Commands, UndoHistoryDropsItsOldestStepsPastItsBudget)
+{
+    Form.Memo1->SetUndoBudget(100);
+    const QString Texts[] = {QString(20, u'a'), QString(20, u'b'), QString(20, u'c'), QString(20, u'd')};
+    for (const QString& Text : Texts) {
+        Board->Text = Text;
+        Click(Form.Button1);
+    }
+    // a (20 bytes) + b (40) + c (40) fit in 100; d (40) does not.
+    Form.Memo1->undo();
+    EXPECT_EQ(Form.Memo1->Text(), Texts[2]);
+    EXPECT_FALSE(Form.Memo1->isUndoAvailable());
+
+    Board->Text = QString(200, u'e');
+    Click(Form.Button1);
+    Form.Memo1->undo();
+    EXPECT_EQ(Form.Memo1->Text(), Texts[2]) << "a step beyond the budget on its own is still kept";
 }
 
 struct CopyCase {

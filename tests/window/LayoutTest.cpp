@@ -2,6 +2,7 @@
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
+#include "WindowSetUp.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -20,8 +21,7 @@ class WindowLayout : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        ASSERT_TRUE(ShowAndExpose(Form));
     }
 
     // Resizes the client area and lets the form lay out its children.

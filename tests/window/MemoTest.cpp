@@ -3,6 +3,7 @@
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
+#include "WindowSetUp.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -20,8 +21,7 @@ class Memo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        ASSERT_TRUE(ShowAndExpose(Form));
         QApplication::setActiveWindow(&Form);
         Form.Memo1->setFocus();
     }

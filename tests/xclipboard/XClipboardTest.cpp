@@ -3,6 +3,7 @@
 #include "TButton.h"
 #include "TMemo.h"
 #include "Unit1.h"
+#include "WindowSetUp.h"
 #include "X11Selection.h"
 
 #include <QDeadlineTimer>
@@ -83,8 +84,7 @@ class RealClipboard : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        ASSERT_TRUE(ShowAndExpose(Form));
     }
 
     std::optional<SeenBox> Click(TButton* Button)
