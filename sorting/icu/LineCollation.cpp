@@ -90,15 +90,16 @@ void Split(std::u16string_view Line, SplitLine& Out)
     Out.Letters = Out.Stripped;
 }
 
-// Case ignored: the collator then sees one spelling of each letter.
-void FoldCase(std::u16string_view Text, std::u16string& Out)
+// Case ignored: the collator then sees the lowercase of each letter. Lowercase
+// rather than case folding, which would turn the micro sign, a symbol to the
+// platform, into the Greek letter mu.
+void Lowercase(std::u16string_view Text, std::u16string& Out)
 {
     const std::int32_t Length = IcuLength(Text);
     Out.resize(Text.size() + 8);
     for (;;) {
         UErrorCode Status = U_ZERO_ERROR;
-        const std::int32_t Needed = u_strFoldCase(Out.data(), IcuLength(Out), Text.data(), Length,
-                                                  U_FOLD_CASE_DEFAULT, &Status);
+        const std::int32_t Needed = u_strToLower(Out.data(), IcuLength(Out), Text.data(), Length, "", &Status);
         if (Status == U_BUFFER_OVERFLOW_ERROR) {
             Out.resize(static_cast<std::size_t>(Needed));
             continue;
@@ -182,7 +183,7 @@ LineCollation::LineCollation(const std::string& IcuLocale)
     std::u16string Rules(LocaleRules, static_cast<std::size_t>(LocaleLength));
     Rules += PlatformRules;
     UParseError Where{};
-    // Third strength: lines are case folded before they are weighed, so what
+    // Third strength: lines are lowercased before they are weighed, so what
     // counts there is width, kana type and the other forms of one letter.
     Collator.reset(ucol_openRules(Rules.data(), IcuLength(Rules), UCOL_ON, UCOL_TERTIARY, &Where, &Status));
     CheckIcu(Status, IcuLocale);
@@ -228,7 +229,7 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     SplitLine Parts;
     Split(Line, Parts);
     std::u16string Folded;
-    FoldCase(Parts.Letters, Folded);
+    Lowercase(Parts.Letters, Folded);
     const std::int32_t Length = IcuLength(Folded);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.
