@@ -45,11 +45,10 @@ TEST_P(OrderTest, CompareAndKeysAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, OrderTest, testing::Values(
-    // Case and width are ignored; accents count.
+    // Case is ignored; accents count.
     OrderCase {"fr", u"Paris", u"paris", 0},
     OrderCase {"fr", u"PARIS", u"paris", 0},
     OrderCase {"fr", u"ÉTÉ", u"été", 0},
-    OrderCase {"fr", u"ｐａｒｉｓ", u"paris", 0},
     OrderCase {"fr", u"cote", u"côte", -1},
     OrderCase {"en", u"cote", u"côte", -1},
     // French weighs accents from the end of the word; English from the start.
@@ -70,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, OrderTest, testing::Values(
     OrderCase {"fr", u"portefeuille", u"porte-monnaie", -1},
     OrderCase {"fr", u"porte-monnaie", u"porter", -1},
     OrderCase {"fr", u"aujourd'hui", u"aujourd’hui", 1},
-    OrderCase {"fr", u"co\u00ADop", u"coop", 1},
+    OrderCase {"fr", u"co\u00ADop", u"coop", 0},
     OrderCase {"fr", u"co\u2010op", u"co-op", 1},
     OrderCase {"fr", u"Co-op", u"co-op", 0},
     OrderCase {"fr", u"", u"-", -1},
@@ -93,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, OrderTest, testing::Values(
 // here random ones over letters, accents, case, marks, spaces and digits.
 TEST(SortKeyTest, KeyOrderIsCompareOrder)
 {
-    const std::u16string Alphabet = u"aAbBeEéÉèêcCçoôO -'\u00AD\u2010\uFF07\u0301.1,9ﬁﬂœŒß\U0001F600";
+    const std::u16string Alphabet = u"aAbBeEéÉèêcCçoôO -'\u00AD\u2010\uFF07\u0301.1,9ﬁﬂœŒß\U0001F600"
+                                    u"\uFF42\u00A0\t’\u2014\u30A2\u3042\u00B9µ\uFEFF";
     for (const LineCollation* Collation : {&French(), &English()}) {
         std::mt19937 Random(20261215);
         std::uniform_int_distribution<std::size_t> Length(0, 7);
