@@ -93,8 +93,29 @@ void Split(std::u16string_view Line, SplitLine& Out)
 // Case ignored: the collator then sees the lowercase of each letter. Lowercase
 // rather than case folding, which would turn the micro sign, a symbol to the
 // platform, into the Greek letter mu.
+// The lowercase of a Latin-1 letter, or 0 past Latin-1, where ICU decides.
+constexpr char16_t Latin1Lowercase(char16_t C)
+{
+    if (C >= u'A' && C <= u'Z')
+        return static_cast<char16_t>(C + 0x20);
+    if (C >= u'\u00C0' && C <= u'\u00DE' && C != u'\u00D7')
+        return static_cast<char16_t>(C + 0x20);
+    return C <= u'\u00FF' ? C : 0;
+}
+
 void Lowercase(std::u16string_view Text, std::u16string& Out)
 {
+    // Most lines are Latin-1 (a French word list is): no need for ICU there.
+    Out.resize(Text.size());
+    std::size_t Done = 0;
+    for (; Done < Text.size(); ++Done) {
+        const char16_t Lower = Latin1Lowercase(Text[Done]);
+        if (Lower == 0)
+            break;
+        Out[Done] = Lower;
+    }
+    if (Done == Text.size())
+        return;
     const std::int32_t Length = IcuLength(Text);
     Out.resize(Text.size() + 8);
     for (;;) {
@@ -228,12 +249,13 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
 {
     SplitLine Parts;
     Split(Line, Parts);
-    std::u16string Folded;
+    // One buffer per thread: keys are made for every line, often on several threads.
+    thread_local std::u16string Folded;
     Lowercase(Parts.Letters, Folded);
     const std::int32_t Length = IcuLength(Folded);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.
-    std::size_t Room = 4 * Folded.size() + 16;
+    std::size_t Room = 3 * Folded.size() + 16;
     for (;;) {
         if (Room > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw std::length_error("Ligne trop longue pour être comparée");
