@@ -24,8 +24,23 @@ struct WordMark {
 
 #include "PlatformTailoring.inc"
 
-// Every word mark and ignored character lies at or above U+00AD except these two.
+// Below U+00AD only the hyphen-minus and the apostrophe are word marks, and no
+// character is ignored: most lines are checked with two comparisons a unit.
 constexpr char16_t FirstRareMark = u'\u00AD';
+
+constexpr bool RareAboveFirst()
+{
+    for (const WordMark& Mark : PlatformWordMarks) {
+        if (Mark.Code < FirstRareMark && Mark.Code != u'-' && Mark.Code != u'\'')
+            return false;
+    }
+    for (const char16_t C : PlatformIgnored) {
+        if (C < FirstRareMark)
+            return false;
+    }
+    return true;
+}
+static_assert(RareAboveFirst(), "a regenerated tailoring needs another fast path in IsSpecial");
 
 // The tie weight of C when it is a word mark, else 0.
 std::uint8_t WordMarkWeight(char16_t C)
@@ -71,6 +86,7 @@ struct SplitLine {
 
 void Split(std::u16string_view Line, SplitLine& Out)
 {
+    // Also keeps every mark's place within the 4 bytes the tie gives it.
     IcuLength(Line);
     Out.Marks.clear();
     if (std::none_of(Line.begin(), Line.end(), IsSpecial)) {
@@ -90,9 +106,6 @@ void Split(std::u16string_view Line, SplitLine& Out)
     Out.Letters = Out.Stripped;
 }
 
-// Case ignored: the collator then sees the lowercase of each letter. Lowercase
-// rather than case folding, which would turn the micro sign, a symbol to the
-// platform, into the Greek letter mu.
 // The lowercase of a Latin-1 letter, or 0 past Latin-1, where ICU decides.
 constexpr char16_t Latin1Lowercase(char16_t C)
 {
@@ -103,6 +116,9 @@ constexpr char16_t Latin1Lowercase(char16_t C)
     return C <= u'\u00FF' ? C : 0;
 }
 
+// Case ignored: the collator then sees the lowercase of each letter. Lowercase
+// rather than case folding, which would turn the micro sign, a symbol to the
+// platform, into the Greek letter mu.
 void Lowercase(std::u16string_view Text, std::u16string& Out)
 {
     // Most lines are Latin-1 (a French word list is): no need for ICU there.

@@ -7,7 +7,8 @@ Wine) and reports how far the two orders are apart:
 
     check-order.py --linux build/app/lindavo-sort --exe platform-order.exe \
                    --prefix wine-prefix --locale fr_FR.UTF-8 list.txt [--show]
-Exit status 0 always; the figures are on stdout.
+The figures are on stdout. Exit status 1 when --identical is given and a line
+differs, or when more than --max-reversed adjacent pairs in 100 are reversed.
 """
 import argparse
 import sys
@@ -22,6 +23,8 @@ def main():
     parser.add_argument("--prefix", required=True)
     parser.add_argument("--locale", required=True)
     parser.add_argument("--show", action="store_true")
+    parser.add_argument("--identical", action="store_true")
+    parser.add_argument("--max-reversed", type=float)
     parser.add_argument("list")
     args = parser.parse_args()
     with open(args.list, "rb") as f:
@@ -38,6 +41,13 @@ def main():
     if args.show:
         for a, b in reversed_pairs:
             print(f"  {a.decode()!r} > {b.decode()!r}")
+    if args.identical and differing:
+        print("FAIL: the two orders differ")
+        return 1
+    if args.max_reversed is not None and len(reversed_pairs) * 100 > args.max_reversed * len(pairs):
+        print(f"FAIL: more than {args.max_reversed} reversed pairs in 100")
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
