@@ -111,7 +111,10 @@ def main():
     # from their decomposition: neither needs a place of its own.
     apart = [c for c in placed if not (c.isascii() and c.isalnum())
              and unicodedata.normalize("NFD", c) == c and c.lower() == c] + OWN_LETTERS
-    order = [l.decode() for l in platform.sort([enc(c) for c in apart + alnum])]
+    # Letters with accents only show where the others stand among them.
+    context = [c for c in placed if unicodedata.normalize("NFD", c) != c and c.lower() == c
+               and c.isalpha() and ord(c) < 0x100]
+    order = [l.decode() for l in platform.sort([enc(c) for c in apart + alnum + context])]
     relations = levels(platform, order)
     expansions = platform.compare([(enc(c), enc(e)) for c, e in EXPANSIONS.items()])
     equal_to = {c: e for (c, e), r in zip(EXPANSIONS.items(), expansions) if r == 0}
@@ -127,12 +130,18 @@ def main():
     letters = order.index("a")
     for i in range(boundary + 1, len(order)):
         c = order[i]
-        if c in alnum:
+        if c in alnum or c in context:
             continue
         if c in equal_to:
             rules.append(" &" + equal_to[c] + " = " + rule_char(c))
             continue
         if relations[i - 1] == "<" and i > letters:
+            continue
+        # Just before an accented letter: placed from it, so that its accent still
+        # weighs more than this one (º before ó).
+        if (relations[i - 1] == "<<" and i + 1 < len(order) and order[i + 1] in context
+                and relations[i] == "<<"):
+            rules.append(" &[before 2]" + rule_char(order[i + 1]) + " << " + rule_char(c))
             continue
         rules.append(" &" + rule_char(order[i - 1]) + " " + relations[i - 1] + " " + rule_char(c))
     # The accents' own order, from the acute on (ICU's first accent).
