@@ -46,6 +46,7 @@ private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
     };
+    static const UCollator* Root();
     std::unique_ptr<UCollator, CloseCollator> Collator;
 };
 

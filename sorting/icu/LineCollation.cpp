@@ -23,24 +23,29 @@ struct WordMark {
 };
 
 #include "PlatformTailoring.inc"
+#include "PlatformTailoringBinary.inc"
 
-// Below U+00AD only the hyphen-minus and the apostrophe are word marks, and no
-// character is ignored: most lines are checked with two comparisons a unit.
-constexpr char16_t FirstRareMark = u'\u00AD';
+// Where the marks and ignored characters lie: below U+00AD only the
+// hyphen-minus and the apostrophe, then the soft hyphen, then nothing before
+// U+2000. Most lines (letters with or without accents) are checked with a
+// few comparisons a unit.
+constexpr char16_t SoftHyphen = u'\u00AD';
+constexpr char16_t FirstRare = u'\u2000';
 
-constexpr bool RareAboveFirst()
+constexpr bool RareWhereExpected()
 {
+    const auto Expected = [](char16_t C) { return C == u'-' || C == u'\'' || C == SoftHyphen || C >= FirstRare; };
     for (const WordMark& Mark : PlatformWordMarks) {
-        if (Mark.Code < FirstRareMark && Mark.Code != u'-' && Mark.Code != u'\'')
+        if (!Expected(Mark.Code))
             return false;
     }
     for (const char16_t C : PlatformIgnored) {
-        if (C < FirstRareMark)
+        if (!Expected(C))
             return false;
     }
     return true;
 }
-static_assert(RareAboveFirst(), "a regenerated tailoring needs another fast path in IsSpecial");
+static_assert(RareWhereExpected(), "a regenerated tailoring needs another fast path in IsSpecial");
 
 // The tie weight of C when it is a word mark, else 0.
 std::uint8_t WordMarkWeight(char16_t C)
@@ -59,8 +64,10 @@ bool IsIgnored(char16_t C)
 
 bool IsSpecial(char16_t C)
 {
-    if (C < FirstRareMark)
+    if (C < SoftHyphen)
         return C == u'-' || C == u'\'';
+    if (C < FirstRare)
+        return C == SoftHyphen;
     return IsIgnored(C) || WordMarkWeight(C) != 0;
 }
 
@@ -203,6 +210,19 @@ void CheckIcu(UErrorCode Status, const std::string& Locale)
 
 } // namespace
 
+// The root order, which a collator opened from binary rules looks up
+// untailored characters in for as long as it lives.
+const UCollator* LineCollation::Root()
+{
+    static const std::unique_ptr<UCollator, CloseCollator> Instance = [] {
+        UErrorCode Status = U_ZERO_ERROR;
+        std::unique_ptr<UCollator, CloseCollator> Opened(ucol_open("", &Status));
+        CheckIcu(Status, "root");
+        return Opened;
+    }();
+    return Instance.get();
+}
+
 void LineCollation::CloseCollator::operator()(UCollator* Collator) const
 {
     ucol_close(Collator);
@@ -214,16 +234,24 @@ LineCollation::LineCollation(const std::string& IcuLocale)
     const std::unique_ptr<UCollator, CloseCollator> Locale(ucol_open(IcuLocale.c_str(), &Status));
     CheckIcu(Status, IcuLocale);
     // The locale's own tailoring first, then the platform's places of punctuation,
-    // symbols, spaces and digit forms on top of it.
+    // symbols, spaces and digit forms on top of it. Most locales (French and
+    // English among them) have none of their own: the platform's alone was
+    // compiled at build time.
     std::int32_t LocaleLength = 0;
     const UChar* LocaleRules = ucol_getRules(Locale.get(), &LocaleLength);
-    std::u16string Rules(LocaleRules, static_cast<std::size_t>(LocaleLength));
-    Rules += PlatformRules;
-    UParseError Where{};
+    if (LocaleLength == 0) {
+        Collator.reset(ucol_openBinary(PlatformTailoringBinary, sizeof PlatformTailoringBinary, Root(), &Status));
+    } else {
+        std::u16string Rules(LocaleRules, static_cast<std::size_t>(LocaleLength));
+        Rules += PlatformRules;
+        UParseError Where{};
+        Collator.reset(ucol_openRules(Rules.data(), IcuLength(Rules), UCOL_ON, UCOL_TERTIARY, &Where, &Status));
+    }
+    CheckIcu(Status, IcuLocale);
     // Third strength: lines are lowercased before they are weighed, so what
     // counts there is width, kana type and the other forms of one letter.
-    Collator.reset(ucol_openRules(Rules.data(), IcuLength(Rules), UCOL_ON, UCOL_TERTIARY, &Where, &Status));
-    CheckIcu(Status, IcuLocale);
+    ucol_setAttribute(Collator.get(), UCOL_STRENGTH, UCOL_TERTIARY, &Status);
+    ucol_setAttribute(Collator.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &Status);
     char Language[ULOC_LANG_CAPACITY] = {};
     UErrorCode LanguageStatus = U_ZERO_ERROR;
     uloc_getLanguage(IcuLocale.c_str(), Language, sizeof Language, &LanguageStatus);
