@@ -10,9 +10,12 @@
 
 namespace lindavo {
 
-// The alphabetical order of lines for one locale, letter case ignored and
-// accents counting, as the platform's collator (PlatformCollator.h, one per
-// platform folder) gives it.
+// The alphabetical order of lines for one locale, as the platform's comparison
+// gives it: letter case ignored; accents, width and kana type counting (accents
+// compared from the end of the word in French); punctuation, symbols and spaces
+// in the platform's order, before the digits; hyphens and apostrophes ignored
+// except to break a tie at the very end, where the line without them comes
+// first, then the line whose first mark stands later.
 //
 // Sort keys make that order cheap to apply many times: comparing two keys
 // byte by byte (shorter first when one is a prefix) gives exactly Compare.

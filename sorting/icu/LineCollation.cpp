@@ -5,9 +5,11 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
+#include <unicode/ucoleitr.h>
 #include <unicode/unorm2.h>
 #include <unicode/utf16.h>
 #include <unicode/uloc.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <cstring>
@@ -18,22 +20,59 @@ namespace lindavo {
 
 namespace {
 
-// Hyphens and apostrophes: ignored by the word order, kept for the final tie.
-bool IsWordMark(char16_t C)
+// A hyphen or apostrophe and its weight in the final tie.
+struct WordMark {
+    char16_t Code;
+    std::uint8_t Weight;
+};
+
+#include "PlatformTailoring.inc"
+#include "PlatformTailoringBinary.inc"
+
+// Where the marks and ignored characters lie: below U+00AD only the
+// hyphen-minus and the apostrophe, then the soft hyphen, then nothing before
+// U+2000. Most lines (letters with or without accents) are checked with a
+// few comparisons a unit.
+constexpr char16_t SoftHyphen = u'\u00AD';
+constexpr char16_t FirstRare = u'\u2000';
+
+constexpr bool RareWhereExpected()
 {
-    switch (C) {
-    case u'-':
-    case u'\'':
-    case u'\u00AD':
-    case u'\u2010':
-    case u'\u2011':
-    case u'\uFF07':
-    case u'\uFE63':
-    case u'\uFE58':
-        return true;
-    default:
-        return false;
+    const auto Expected = [](char16_t C) { return C == u'-' || C == u'\'' || C == SoftHyphen || C >= FirstRare; };
+    for (const WordMark& Mark : PlatformWordMarks) {
+        if (!Expected(Mark.Code))
+            return false;
     }
+    for (const char16_t C : PlatformIgnored) {
+        if (!Expected(C))
+            return false;
+    }
+    return true;
+}
+static_assert(RareWhereExpected(), "a regenerated tailoring needs another fast path in IsSpecial");
+
+// The tie weight of C when it is a word mark, else 0.
+std::uint8_t WordMarkWeight(char16_t C)
+{
+    for (const WordMark& Mark : PlatformWordMarks) {
+        if (Mark.Code == C)
+            return Mark.Weight;
+    }
+    return 0;
+}
+
+bool IsIgnored(char16_t C)
+{
+    return PlatformIgnored.find(C) != std::u16string_view::npos;
+}
+
+bool IsSpecial(char16_t C)
+{
+    if (C < SoftHyphen)
+        return C == u'-' || C == u'\'';
+    if (C < FirstRare)
+        return C == SoftHyphen;
+    return IsIgnored(C) || WordMarkWeight(C) != 0;
 }
 
 std::int32_t IcuLength(std::u16string_view Text)
@@ -43,39 +82,117 @@ std::int32_t IcuLength(std::u16string_view Text)
     return static_cast<std::int32_t>(Text.size());
 }
 
-// A line without its word marks, and the marks that were taken out. The tie
-// part lists each mark as its position (4 bytes) then its code unit (2 bytes),
-// big-endian, so that comparing it byte by byte compares the marks in order.
+// Where a word mark stood: after Offset code units of the line without marks.
+struct MarkAt {
+    std::size_t Offset;
+    std::uint8_t Weight;
+};
+
+// A line without its word marks and ignored characters, and the marks taken out.
 struct SplitLine {
     std::u16string_view Letters;
     std::u16string Stripped;
-    std::vector<std::uint8_t> Tie;
+    std::vector<MarkAt> Marks;
 };
 
 void Split(std::u16string_view Line, SplitLine& Out)
 {
-    // Also keeps every mark position within the 4 bytes the tie part gives it.
+    // Also keeps every mark's place within the 4 bytes the tie gives it.
     IcuLength(Line);
-    Out.Tie.clear();
-    if (std::none_of(Line.begin(), Line.end(), IsWordMark)) {
+    Out.Marks.clear();
+    if (std::none_of(Line.begin(), Line.end(), IsSpecial)) {
         Out.Letters = Line;
         return;
     }
     Out.Stripped.clear();
-    for (std::size_t Position = 0; Position < Line.size(); ++Position) {
-        const char16_t C = Line[Position];
-        if (!IsWordMark(C)) {
-            Out.Stripped += C;
+    for (const char16_t C : Line) {
+        if (IsIgnored(C))
+            continue;
+        if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
+            Out.Marks.push_back({Out.Stripped.size(), Weight});
             continue;
         }
-        const auto P = static_cast<std::uint32_t>(Position);
-        const std::uint8_t Bytes[] = {
-            static_cast<std::uint8_t>(P >> 24), static_cast<std::uint8_t>(P >> 16),
-            static_cast<std::uint8_t>(P >> 8), static_cast<std::uint8_t>(P),
-            static_cast<std::uint8_t>(C >> 8), static_cast<std::uint8_t>(C)};
-        Out.Tie.insert(Out.Tie.end(), std::begin(Bytes), std::end(Bytes));
+        Out.Stripped += C;
     }
     Out.Letters = Out.Stripped;
+}
+
+// The lowercase of a Latin-1 letter, or 0 past Latin-1, where ICU decides.
+constexpr char16_t Latin1Lowercase(char16_t C)
+{
+    if (C >= u'A' && C <= u'Z')
+        return static_cast<char16_t>(C + 0x20);
+    if (C >= u'\u00C0' && C <= u'\u00DE' && C != u'\u00D7')
+        return static_cast<char16_t>(C + 0x20);
+    return C <= u'\u00FF' ? C : 0;
+}
+
+// Case ignored: the collator then sees the lowercase of each letter. Lowercase
+// rather than case folding, which would turn the micro sign, a symbol to the
+// platform, into the Greek letter mu.
+void Lowercase(std::u16string_view Text, std::u16string& Out)
+{
+    // Most lines are Latin-1 (a French word list is): no need for ICU there.
+    Out.resize(Text.size());
+    std::size_t Done = 0;
+    for (; Done < Text.size(); ++Done) {
+        const char16_t Lower = Latin1Lowercase(Text[Done]);
+        if (Lower == 0)
+            break;
+        Out[Done] = Lower;
+    }
+    if (Done == Text.size())
+        return;
+    const std::int32_t Length = IcuLength(Text);
+    Out.resize(Text.size() + 8);
+    for (;;) {
+        UErrorCode Status = U_ZERO_ERROR;
+        const std::int32_t Needed = u_strToLower(Out.data(), IcuLength(Out), Text.data(), Length, "", &Status);
+        if (Status == U_BUFFER_OVERFLOW_ERROR) {
+            Out.resize(static_cast<std::size_t>(Needed));
+            continue;
+        }
+        if (U_FAILURE(Status))
+            throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne");
+        Out.resize(static_cast<std::size_t>(Needed));
+        return;
+    }
+}
+
+// ICU's mark on the second half of a collation element too wide for one.
+constexpr std::int32_t ContinuationMask = 0xC0;
+
+struct CloseElements {
+    void operator()(UCollationElements* Elements) const { ucol_closeElements(Elements); }
+};
+
+// The tie part of a line's key: for each word mark, its place and its weight.
+void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<std::uint8_t>& Keys)
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    const std::unique_ptr<UCollationElements, CloseElements> Elements(
+        ucol_openElements(Collator, nullptr, 0, &Status));
+    if (U_FAILURE(Status))
+        throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne");
+    // The platform counts a mark's place in letters, as the first level weighs
+    // them: a ligature counts as its letters, an accent on its own not at all.
+    // The later the first mark stands, the earlier the line; then the lighter mark.
+    for (const MarkAt& Mark : Parts.Marks) {
+        const std::u16string_view Before = std::u16string_view(Parts.Stripped).substr(0, Mark.Offset);
+        ucol_setText(Elements.get(), Before.data(), IcuLength(Before), &Status);
+        std::uint32_t Letters = 0;
+        for (std::int32_t Element; (Element = ucol_next(Elements.get(), &Status)) != UCOL_NULLORDER && U_SUCCESS(Status);) {
+            if (ucol_primaryOrder(Element) != 0 && (Element & ContinuationMask) != ContinuationMask)
+                ++Letters;
+        }
+        if (U_FAILURE(Status))
+            throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne");
+        const std::uint32_t Place = std::numeric_limits<std::uint32_t>::max() - Letters;
+        const std::uint8_t Bytes[] = {static_cast<std::uint8_t>(Place >> 24), static_cast<std::uint8_t>(Place >> 16),
+                                      static_cast<std::uint8_t>(Place >> 8), static_cast<std::uint8_t>(Place),
+                                      Mark.Weight};
+        Keys.insert(Keys.end(), std::begin(Bytes), std::end(Bytes));
+    }
 }
 
 int CompareBytes(const std::uint8_t* A, std::size_t LengthA, const std::uint8_t* B, std::size_t LengthB)
@@ -182,6 +299,19 @@ UCollator* OpenCollator(const std::string& IcuLocale, UErrorCode& Status)
 
 } // namespace
 
+// The root order, which a collator opened from binary rules looks up
+// untailored characters in for as long as it lives.
+const UCollator* PlatformCollator::Root()
+{
+    static const std::unique_ptr<UCollator, CloseCollator> Instance = [] {
+        UErrorCode Status = U_ZERO_ERROR;
+        std::unique_ptr<UCollator, CloseCollator> Opened(ucol_open("", &Status));
+        CheckIcu(Status, "root");
+        return Opened;
+    }();
+    return Instance.get();
+}
+
 void PlatformCollator::CloseCollator::operator()(UCollator* Collator) const
 {
     ucol_close(Collator);
@@ -190,10 +320,26 @@ void PlatformCollator::CloseCollator::operator()(UCollator* Collator) const
 PlatformCollator::PlatformCollator(const std::string& IcuLocale)
 {
     UErrorCode Status = U_ZERO_ERROR;
-    Collator.reset(OpenCollator(IcuLocale, Status));
+    const std::unique_ptr<UCollator, CloseCollator> Locale(OpenCollator(IcuLocale, Status));
     CheckIcu(Status, IcuLocale);
-    // Secondary strength: case and width ignored, accents count.
-    ucol_setAttribute(Collator.get(), UCOL_STRENGTH, UCOL_SECONDARY, &Status);
+    // The locale's own tailoring first, then the platform's places of punctuation,
+    // symbols, spaces and digit forms on top of it. Most locales (French and
+    // English among them) have none of their own: the platform's alone was
+    // compiled at build time.
+    std::int32_t LocaleLength = 0;
+    const UChar* LocaleRules = ucol_getRules(Locale.get(), &LocaleLength);
+    if (LocaleLength == 0) {
+        Collator.reset(ucol_openBinary(PlatformTailoringBinary, sizeof PlatformTailoringBinary, Root(), &Status));
+    } else {
+        std::u16string Rules(LocaleRules, static_cast<std::size_t>(LocaleLength));
+        Rules += PlatformRules;
+        UParseError Where{};
+        Collator.reset(ucol_openRules(Rules.data(), IcuLength(Rules), UCOL_ON, UCOL_TERTIARY, &Where, &Status));
+    }
+    CheckIcu(Status, IcuLocale);
+    // Third strength: lines are lowercased before they are weighed, so what
+    // counts there is width, kana type and the other forms of one letter.
+    ucol_setAttribute(Collator.get(), UCOL_STRENGTH, UCOL_TERTIARY, &Status);
     ucol_setAttribute(Collator.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &Status);
     char Language[ULOC_LANG_CAPACITY] = {};
     UErrorCode LanguageStatus = U_ZERO_ERROR;
@@ -240,16 +386,18 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     SplitLine Parts;
     Split(Line, Parts);
     std::u16string Ordered;
-    Parts.Letters = CanonicallyOrdered(Parts.Letters, Ordered);
-    const std::int32_t Length = IcuLength(Parts.Letters);
+    // One buffer per thread: keys are made for every line, often on several threads.
+    thread_local std::u16string Folded;
+    Lowercase(CanonicallyOrdered(Parts.Letters, Ordered), Folded);
+    const std::int32_t Length = IcuLength(Folded);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.
-    std::size_t Room = 3 * Parts.Letters.size() + 16;
+    std::size_t Room = 3 * Folded.size() + 16;
     for (;;) {
         if (Room > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw std::length_error(texts::LineTooLong);
         Keys.resize(Start + Room);
-        const std::int32_t Needed = ucol_getSortKey(Collator.get(), Parts.Letters.data(), Length,
+        const std::int32_t Needed = ucol_getSortKey(Collator.get(), Folded.data(), Length,
                                                     Keys.data() + Start, static_cast<std::int32_t>(Room));
         if (Needed <= 0)
             throw std::runtime_error(texts::KeyFailed);
@@ -259,7 +407,8 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
         }
         Room = static_cast<std::size_t>(Needed);
     }
-    Keys.insert(Keys.end(), Parts.Tie.begin(), Parts.Tie.end());
+    if (!Parts.Marks.empty())
+        AppendTie(Collator.get(), Parts, Keys);
     return Keys.size() - Start;
 }
 

@@ -7,10 +7,11 @@ struct UCollator;
 
 namespace lindavo {
 
-// An ICU collator for one locale: secondary strength (case and width
-// ignored, accents counting), French accent order for French. Lines order by
-// it with hyphens and apostrophes ignored except to break a tie at the very
-// end, where the line without them comes first (LineCollation.cpp).
+// An ICU collator for one locale, tailored to the platform's order
+// (PlatformTailoring.inc): lines are lowercased before they are weighed, so
+// third strength counts width and kana type but not case; French accent
+// order for French. Hyphens and apostrophes are taken out of the line before
+// and break a tie at the very end (LineCollation.cpp).
 class PlatformCollator {
 public:
     // IcuLocale is an ICU locale id such as "fr_FR" or "root".
@@ -27,6 +28,7 @@ private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
     };
+    static const UCollator* Root();
     std::unique_ptr<UCollator, CloseCollator> Collator;
 };
 

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(French, OrderTest, testing::Values(
     OrderCase {"fr", u"portefeuille", u"porte-monnaie", -1},
     OrderCase {"fr", u"porte-monnaie", u"porter", -1},
     OrderCase {"fr", u"aujourd'hui", u"aujourd’hui", 1},
+    OrderCase {"fr", u"co\u00ADop", u"coop", 0},
     OrderCase {"fr", u"co\u2010op", u"co-op", 1},
     OrderCase {"fr", u"Co-op", u"co-op", 0},
     OrderCase {"fr", u"", u"-", -1},
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(English, OrderTest, testing::Values(
 TEST(KeyAgreementTest, RandomLines)
 {
     const std::u16string Alphabet = u"aAbBeEéÉèêcCçoôO -'\u00AD\u2010\uFF07\u0301.1,9ﬁﬂœŒß\U0001F600"
-                                    u"’«»!?;:()[]/\\@#&*_\t\u00A0\u200B";
+                                    u"’«»!?;:()[]/\\@#&*_\t\u00A0\u200B\uFF42\u2014\u30A2\u3042\u00B9µ\uFEFF";
     for (const LineCollation* Collation : {&French(), &English()}) {
         std::mt19937 Random(20261215);
         std::uniform_int_distribution<std::size_t> Length(0, 7);

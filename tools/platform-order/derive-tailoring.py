@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Asks the platform's comparison (platform-order.exe under Wine, user locale
+en-US) how it orders the characters where ICU's root order differs from it, and
+writes what it finds as C++ for the Linux collation:
+
+  PlatformRules        ICU tailoring rules: punctuation, symbols and spaces in
+                       the platform's order (all before the digits), and the
+                       letters and digit forms it places apart from ICU;
+  PlatformIgnored      characters the platform ignores entirely;
+  PlatformWordMarks    hyphens and apostrophes, which count only in the final
+                       tie, each with its weight there.
+
+    derive-tailoring.py EXE WINEPREFIX > sorting/icu/PlatformTailoring.inc
+(tools/platform-order/build-reference.sh DIR builds DIR/platform-order.exe and
+its prefix DIR/wine-prefix.)
+
+Each fact comes from a probe with short strings: c is ignored when "a c b" equals
+"ab"; c is a word mark when "a c b" orders after "ab" but before "áb" and "aｂ"
+(it weighs less than any accent or width); two neighbours x < y differ at the
+first level when "x b" < "y a", at the second when "x á" < "y a", else at the
+third.
+"""
+import sys
+import unicodedata
+
+from platform_order import Platform
+
+# Characters whose place is asked for: the classes that line lists mix with words.
+BLOCKS = [(0x09, 0x0A), (0x20, 0x7F), (0xA0, 0x100), (0x2000, 0x2070), (0x2070, 0x20A0),
+          (0x2460, 0x2474), (0x3000, 0x3004), (0x3041, 0x3097), (0x30A1, 0x30FB),
+          (0xFE50, 0xFE70), (0xFF01, 0xFF5F), (0xFF66, 0xFF9E)]
+# Accents and other marks without a letter of their own, weighed on "a".
+MARKS = [chr(c) for c in range(0x300, 0x370)] + ["\u02BC"]
+FIRST_MARK = "\u0301"
+EXTRA = [0x02BC, 0x1680, 0x2212, 0xFEFF, 0x0132, 0x0133, 0x0152, 0x0153] + list(range(0x01C4, 0x01CD))
+EXTRA += list(range(0xFB00, 0xFB07))
+# Letters whose accented forms ICU's root weighs as letters of their own (й).
+OWN_LETTERS = [chr(c) for c in range(0x0430, 0x0460)]
+# Letters the platform may take as two: their candidate spellings.
+EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ": "ff", "ﬁ": "fi",
+              "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
+ANCHOR = "0"
+
+
+def candidates():
+    chars = [chr(c) for a, b in BLOCKS for c in range(a, b)] + [chr(c) for c in EXTRA]
+    chars = [c for c in chars if c not in OWN_LETTERS]
+    return [c for c in chars if unicodedata.category(c) not in ("Cn", "Cs")]
+
+
+def enc(text):
+    return text.encode("utf-8")
+
+
+def levels(platform, order):
+    """The relation between each neighbour of a sorted run: '=', '<', '<<' or '<<<'."""
+    pairs = list(zip(order, order[1:]))
+    equal = platform.compare([(enc(x), enc(y)) for x, y in pairs])
+    first = platform.compare([(enc(x + "b"), enc(y + "a")) for x, y in pairs])
+    second = platform.compare([(enc(x + "á"), enc(y + "a")) for x, y in pairs])
+    out = []
+    for e, f, s in zip(equal, first, second):
+        out.append("=" if e == 0 else "<" if f < 0 else "<<" if s < 0 else "<<<")
+    return out
+
+
+def rule_char(c):
+    """A character quoted for ICU's rule syntax, which skips white space left bare."""
+    return "''''" if c == "'" else "'" + c + "'"
+
+
+def cpp_string(text):
+    """text as the inside of a C++ u"" literal."""
+    def escape(c):
+        if c == "\t":
+            return "\\t"
+        if c in '"\\':
+            return "\\" + c
+        return c if c.isascii() and c.isprintable() else "\\u%04X" % ord(c)
+    return "".join(escape(c) for c in text)
+
+
+def main():
+    exe, prefix = sys.argv[1], sys.argv[2]
+    platform = Platform(exe, prefix, "en_US.UTF-8")
+    chars = candidates()
+    plain = platform.compare([(enc("a" + c + "b"), b"ab") for c in chars])
+    accent = platform.compare([(enc("a" + c + "b"), enc("áb")) for c in chars])
+    width = platform.compare([(enc("a" + c + "b"), enc("aｂ")) for c in chars])
+    ignored = [c for c, p in zip(chars, plain) if p == 0]
+    marks = [c for c, p, a, w in zip(chars, plain, accent, width) if p > 0 and a < 0 and w < 0]
+    # Characters without a weight of the first level (accents, modifier marks) stay
+    # ICU's: "c b" then orders as "b" does, between "az" and "ba".
+    above = platform.compare([(enc(c + "b"), b"az") for c in chars])
+    below = platform.compare([(enc(c + "b"), b"ba") for c in chars])
+    placed = [c for c, a, b in zip(chars, above, below)
+              if c not in ignored and c not in marks and not (a > 0 and b < 0)]
+
+    # The marks' own order: same position, so only their weight decides.
+    mark_order = [l.decode() for l in platform.sort([enc("a" + m + "b") for m in marks])]
+    mark_order = [m[1:-1] for m in mark_order]
+    steps = platform.compare([(enc("a" + x + "b"), enc("a" + y + "b"))
+                              for x, y in zip(mark_order, mark_order[1:])])
+    weights, rank = {}, 1
+    for i, m in enumerate(mark_order):
+        rank += 1 if i > 0 and steps[i - 1] != 0 else 0
+        weights[m] = rank
+
+    alnum = [chr(c) for c in range(0x30, 0x3A)] + [chr(c) for c in range(0x61, 0x7B)]
+    # Lines are lowercased before they are weighed, and letters with accents follow
+    # from their decomposition: neither needs a place of its own.
+    apart = [c for c in placed if not (c.isascii() and c.isalnum())
+             and unicodedata.normalize("NFD", c) == c and c.lower() == c] + OWN_LETTERS
+    # Letters with accents only show where the others stand among them.
+    context = [c for c in placed if unicodedata.normalize("NFD", c) != c and c.lower() == c
+               and c.isalpha() and ord(c) < 0x100]
+    order = [l.decode() for l in platform.sort([enc(c) for c in apart + alnum + context])]
+    relations = levels(platform, order)
+    expansions = platform.compare([(enc(c), enc(e)) for c, e in EXPANSIONS.items()])
+    equal_to = {c: e for (c, e), r in zip(EXPANSIONS.items(), expansions) if r == 0}
+
+    rules = []
+    boundary = order.index(ANCHOR)
+    # Everything before the digits, as one run just before them.
+    rules.append("&[before 1]" + ANCHOR + " < " + rule_char(order[0]))
+    for c, rel in zip(order[1:boundary], relations[:boundary - 1]):
+        rules.append(" " + rel + " " + rule_char(c))
+    # After the digits: letters and digit forms placed next to their neighbour.
+    # A letter of its own (first level) keeps ICU's place: its script's order is ICU's too.
+    letters = order.index("a")
+    for i in range(boundary + 1, len(order)):
+        c = order[i]
+        if c in alnum or c in context:
+            continue
+        if c in equal_to:
+            rules.append(" &" + equal_to[c] + " = " + rule_char(c))
+            continue
+        if relations[i - 1] == "<" and i > letters:
+            continue
+        # Just before an accented letter: placed from it, so that its accent still
+        # weighs more than this one (º before ó).
+        if (relations[i - 1] == "<<" and i + 1 < len(order) and order[i + 1] in context
+                and relations[i] == "<<"):
+            rules.append(" &[before 2]" + rule_char(order[i + 1]) + " << " + rule_char(c))
+            continue
+        rules.append(" &" + rule_char(order[i - 1]) + " " + relations[i - 1] + " " + rule_char(c))
+    # The accents' own order, from the acute on (ICU's first accent).
+    weighed = [l.decode()[1:] for l in platform.sort([enc("a" + m) for m in MARKS])]
+    weighed = [m for m in weighed if unicodedata.normalize("NFD", m) == m]
+    steps = platform.compare([(enc("a" + x), enc("a" + y)) for x, y in zip(weighed, weighed[1:])])
+    start = weighed.index(FIRST_MARK)
+    chain = " &" + rule_char(FIRST_MARK)
+    for m, step in zip(weighed[start + 1:], steps[start:]):
+        if unicodedata.category(m) == "Mn" or m == "\u02BC":
+            chain += (" = " if step == 0 else " << ") + rule_char(m)
+    # First: later rules that name accented letters then weigh them with these accents.
+    rules.insert(0, chain.lstrip() + " ")
+
+    out = sys.stdout
+    out.write("// Generated by tools/platform-order/derive-tailoring.py from the platform's\n"
+              "// CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE) as Wine 8 answers it for\n"
+              "// en-US. Do not edit; regenerate with\n"
+              "//   tools/platform-order/build-reference.sh DIR\n"
+              "//   tools/platform-order/derive-tailoring.py DIR/platform-order.exe DIR/wine-prefix\n\n")
+    out.write("// ICU rules appended to the locale's own.\n")
+    out.write("constexpr char16_t PlatformRules[] =\n")
+    for piece in rules:
+        out.write('    u"' + cpp_string(piece) + '"\n')
+    out.write(";\n\n// Ignored entirely: no weight, no tie.\n")
+    out.write('constexpr std::u16string_view PlatformIgnored = u"' + cpp_string("".join(ignored)) + '";\n\n')
+    out.write("// Counted only in the final tie, with this weight there.\n")
+    out.write("constexpr WordMark PlatformWordMarks[] = {\n")
+    for m in sorted(marks):
+        out.write("    {u'\\u%04X', %d},\n" % (ord(m), weights[m]))
+    out.write("};\n")
+
+
+if __name__ == "__main__":
+    main()
