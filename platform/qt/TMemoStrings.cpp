@@ -1,6 +1,5 @@
 #include "TMemoStrings.h"
 
-#include "LineText.h"
 #include "TMemo.h"
 #include "Utf8Size.h"
 
@@ -19,25 +18,6 @@ QStringView View(std::u16string_view Line)
 TMemoStrings::TMemoStrings(TMemo& Memo)
     : Memo(Memo)
 {
-}
-
-std::size_t TMemoStrings::Count() const
-{
-    Refresh();
-    return Lines.size();
-}
-
-std::u16string_view TMemoStrings::Get(std::size_t Index) const
-{
-    Refresh();
-    return Lines.at(Index);
-}
-
-TObject* TMemoStrings::GetObject(std::size_t Index) const
-{
-    Refresh();
-    (void)Lines.at(Index);
-    return nullptr;
 }
 
 void TMemoStrings::Assign(const TStrings& Source)
@@ -62,24 +42,17 @@ void TMemoStrings::Assign(const TStrings& Source)
     Memo.ReplaceUtf8(Text);
 }
 
-void TMemoStrings::Invalidate() noexcept
+void TMemoStrings::ReleaseText() const noexcept
 {
-    // What was read for a command is not kept beyond it.
-    Stale = true;
     Snapshot = QString();
-    std::vector<std::u16string_view>().swap(Lines);
 }
 
-void TMemoStrings::Refresh() const
+std::u16string_view TMemoStrings::SnapshotText() const
 {
-    if (!Stale)
-        return;
     // Lines are read to be sorted and written back as one undo step of
     // about twice the text: room for it is made before the sort takes its
     // own memory.
     Memo.MakeRoomForUndo(2 * static_cast<qsizetype>(Memo.SendScintilla(TMemo::SCI_GETLENGTH)));
     Snapshot = Memo.Text();
-    Lines = lindavo::ReadLines(std::u16string_view(
-        reinterpret_cast<const char16_t*>(Snapshot.utf16()), static_cast<std::size_t>(Snapshot.size())));
-    Stale = false;
+    return {reinterpret_cast<const char16_t*>(Snapshot.utf16()), static_cast<std::size_t>(Snapshot.size())};
 }

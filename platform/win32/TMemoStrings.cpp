@@ -9,41 +9,19 @@ TMemoStrings::TMemoStrings(TMemo& Memo)
 {
 }
 
-std::size_t TMemoStrings::Count() const
-{
-    Refresh();
-    return Lines.size();
-}
-
-std::u16string_view TMemoStrings::Get(std::size_t Index) const
-{
-    Refresh();
-    return Lines.at(Index);
-}
-
-TObject* TMemoStrings::GetObject(std::size_t Index) const
-{
-    Refresh();
-    (void)Lines.at(Index);
-    return nullptr;
-}
-
 void TMemoStrings::Assign(const TStrings& Source)
 {
     const std::u16string Text = lindavo::WriteLines(Source);
     Memo.ReplaceAll(AsWide(Text));
 }
 
-void TMemoStrings::Invalidate() noexcept
+void TMemoStrings::ReleaseText() const noexcept
 {
-    Stale = true;
+    std::wstring().swap(Snapshot);
 }
 
-void TMemoStrings::Refresh() const
+std::u16string_view TMemoStrings::SnapshotText() const
 {
-    if (!Stale)
-        return;
     Snapshot = Memo.Text();
-    Lines = lindavo::ReadLines(AsUtf16(Snapshot));
-    Stale = false;
+    return AsUtf16(Snapshot);
 }
