@@ -12,7 +12,6 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -193,16 +192,6 @@ void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<st
                                       Mark.Weight};
         Keys.insert(Keys.end(), std::begin(Bytes), std::end(Bytes));
     }
-}
-
-int CompareBytes(const std::uint8_t* A, std::size_t LengthA, const std::uint8_t* B, std::size_t LengthB)
-{
-    const std::size_t Common = std::min(LengthA, LengthB);
-    if (Common != 0) {
-        if (int R = std::memcmp(A, B, Common); R != 0)
-            return R < 0 ? -1 : 1;
-    }
-    return LengthA < LengthB ? -1 : (LengthA > LengthB ? 1 : 0);
 }
 
 void CheckIcu(UErrorCode Status, const std::string& Locale)
@@ -410,12 +399,6 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     if (!Parts.Marks.empty())
         AppendTie(Collator.get(), Parts, Keys);
     return Keys.size() - Start;
-}
-
-int LineCollation::CompareKeys(const std::uint8_t* Key1, std::size_t Length1,
-                               const std::uint8_t* Key2, std::size_t Length2)
-{
-    return CompareBytes(Key1, Length1, Key2, Length2);
 }
 
 } // namespace lindavo

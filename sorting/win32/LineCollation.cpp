@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -76,17 +75,6 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     }
     Keys.resize(Start + static_cast<std::size_t>(Written));
     return static_cast<std::size_t>(Written);
-}
-
-int LineCollation::CompareKeys(const std::uint8_t* Key1, std::size_t Length1,
-                               const std::uint8_t* Key2, std::size_t Length2)
-{
-    const std::size_t Common = std::min(Length1, Length2);
-    if (Common != 0) {
-        if (const int R = std::memcmp(Key1, Key2, Common); R != 0)
-            return R < 0 ? -1 : 1;
-    }
-    return Length1 < Length2 ? -1 : (Length1 > Length2 ? 1 : 0);
 }
 
 } // namespace lindavo
