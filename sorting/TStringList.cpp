@@ -42,16 +42,8 @@ TObject* TStringList::GetObject(std::size_t Index) const
 
 void TStringList::Assign(const TStrings& Source)
 {
-    if (&Source == this)
-        return;
-    Clear();
-    const std::size_t N = Source.Count();
-    std::size_t CharCount = 0;
-    for (std::size_t I = 0; I < N; ++I)
-        CharCount += Source.Get(I).size();
-    Reserve(N, CharCount);
-    for (std::size_t I = 0; I < N; ++I)
-        Add(Source.Get(I), Source.GetObject(I));
+    if (&Source != this)
+        Source.AssignTo(*this);
 }
 
 void TStringList::Add(std::u16string_view Line, TObject* Object)

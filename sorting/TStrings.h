@@ -5,6 +5,7 @@
 
 // Whatever travels with a line in a list. The lists never own or look at it.
 class TObject;
+class TStringList;
 
 // A read/write view of lines of text: the line list and the editing area's
 // line view both offer it, so either can fill the other.
@@ -19,6 +20,10 @@ public:
 
     // Replaces the whole content with the lines (and objects) of Source.
     virtual void Assign(const TStrings& Source) = 0;
+    // Makes List hold exactly these lines and objects. An editing area
+    // reads its text straight into the list, rather than through a copy of
+    // its text that Get would need.
+    virtual void AssignTo(TStringList& List) const;
 
 protected:
     TStrings() = default;

@@ -1,6 +1,7 @@
 #include "TTextLines.h"
 
 #include "LineText.h"
+#include "TStringList.h"
 
 std::size_t TTextLines::Count() const
 {
@@ -19,6 +20,20 @@ TObject* TTextLines::GetObject(std::size_t Index) const
     Refresh();
     (void)Lines.at(Index);
     return nullptr;
+}
+
+void TTextLines::AssignTo(TStringList& List) const
+{
+    if (!Stale) {
+        TStrings::AssignTo(List);
+        return;
+    }
+    struct Release {
+        const TTextLines& Lines;
+        ~Release() { Lines.ReleaseText(); }
+    } ReleaseSnapshot {*this};
+    List.Clear();
+    lindavo::AddLines(List, SnapshotText());
 }
 
 void TTextLines::Invalidate() noexcept

@@ -15,6 +15,9 @@ public:
     std::u16string_view Get(std::size_t Index) const override;
     // Lines of an editing area carry no objects.
     TObject* GetObject(std::size_t Index) const override;
+    // Reads the lines straight from a snapshot of the text into List, and
+    // frees the snapshot again unless the lines were already read.
+    void AssignTo(TStringList& List) const override;
 
     // The text changed: what was read is freed, and the lines are read
     // again on next use.

@@ -4,13 +4,13 @@
 #include "TClipboard.h"
 #include "Utf8Size.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QStringEncoder>
 
 namespace {
 
@@ -30,6 +30,34 @@ public:
 private:
     QWidget& Widget;
     bool WasEnabled;
+};
+
+// Keeps the editor from reporting any change of the document while it
+// lives, if Quiet. (The editor reports a change whose flags share any bit
+// with its mask, and every insertion carries "performed by the user": only
+// an empty mask silences it.)
+class ModificationsUnreported {
+public:
+    ModificationsUnreported(QsciScintillaBase& Editor, bool Quiet)
+        : Editor(Editor)
+        , Mask(Editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK))
+        , Quiet(Quiet)
+    {
+        if (Quiet)
+            Editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
+    }
+    ~ModificationsUnreported()
+    {
+        if (Quiet)
+            Editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, static_cast<unsigned long>(Mask));
+    }
+    ModificationsUnreported(const ModificationsUnreported&) = delete;
+    ModificationsUnreported& operator=(const ModificationsUnreported&) = delete;
+
+private:
+    QsciScintillaBase& Editor;
+    long Mask;
+    bool Quiet;
 };
 
 } // namespace
@@ -63,50 +91,67 @@ TMemo::TMemo(QWidget* Parent)
 
 QString TMemo::Text() const
 {
+    return QString::fromUtf8(Utf8Text());
+}
+
+QByteArrayView TMemo::Utf8Text() const
+{
     const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
     const auto* Bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return QString::fromUtf8(Bytes, Length);
+    return {Bytes, Length};
+}
+
+bool TMemo::HoldsText(QStringView Text) const
+{
+    const QByteArrayView Held = Utf8Text();
+    if (Utf8Size(Text) != Held.size())
+        return false;
+    qsizetype At = 0;
+    bool Same = true;
+    Utf8Pieces Pieces([&](QByteArrayView Piece) {
+        Same = Same && Piece == Held.sliced(At, Piece.size());
+        At += Piece.size();
+    });
+    Pieces.Add(Text);
+    Pieces.Finish();
+    return Same;
 }
 
 void TMemo::ReplaceText(QStringView NewText)
 {
-    // Encoded into the editor piece by piece, so that the text is never
-    // held a second time in full.
-    ReplaceWhole(Utf8Size(NewText), [this, NewText] {
-        constexpr qsizetype PieceUnits = qsizetype{1} << 20;
-        QStringEncoder ToUtf8(QStringEncoder::Utf8);
-        QByteArray Piece(ToUtf8.requiredSpace(PieceUnits), Qt::Uninitialized);
-        for (qsizetype At = 0; At < NewText.size(); At += PieceUnits) {
-            const char* End = ToUtf8.appendToBuffer(Piece.data(), NewText.mid(At, PieceUnits));
-            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(End - Piece.constData()), Piece.constData());
-        }
-    });
+    ReplaceText(Utf8Size(NewText), [NewText](Utf8Pieces& Pieces) { Pieces.Add(NewText); });
 }
 
-void TMemo::ReplaceUtf8(QByteArrayView NewText)
-{
-    ReplaceWhole(NewText.size(), [this, NewText] {
-        // The editor takes no null pointer, not even for an empty text.
-        if (!NewText.empty())
-            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(NewText.size()), NewText.data());
-    });
-}
-
-void TMemo::ReplaceWhole(qsizetype NewBytes, const std::function<void()>& AppendNewText)
+void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write)
 {
     const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    const auto LinesBefore = SendScintilla(SCI_GETLINECOUNT);
     MakeRoomForUndo(Length + NewBytes);
     UndoHeld += Length + NewBytes;
+    // The editor hands every insertion and removal to screen readers as
+    // UTF-16, a copy of the whole text each time; with none listening, the
+    // change is reported once, when it is done.
+    const bool Quiet = !QAccessible::isActive();
     {
         const UpdatesSuspended Suspended(*this);
+        const ModificationsUnreported Unreported(*this, Quiet);
         SendScintilla(SCI_BEGINUNDOACTION);
         SendScintilla(SCI_CLEARALL);
         SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(NewBytes + 1));
-        AppendNewText();
+        Utf8Pieces Pieces([this](QByteArrayView Piece) {
+            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(Piece.size()), Piece.data());
+        });
+        Write(Pieces);
+        Pieces.Finish();
         SendScintilla(SCI_ENDUNDOACTION);
         SendScintilla(SCI_GOTOPOS, 0UL);
     }
     LineView.Invalidate();
+    if (Quiet) {
+        emit textChanged();
+        if (SendScintilla(SCI_GETLINECOUNT) != LinesBefore)
+            emit linesChanged();
+    }
 }
 
 void TMemo::MakeRoomForUndo(qsizetype StepBytes)

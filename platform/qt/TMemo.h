@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TMemoStrings.h"
+#include "Utf8Pieces.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -22,10 +23,17 @@ public:
 
     // The whole text, every line break as held.
     QString Text() const;
+    // The whole text in the editor's own encoding, UTF-8, without a copy;
+    // valid until the text changes.
+    QByteArrayView Utf8Text() const;
+    // Whether the whole text is Text, code unit by code unit; compared in
+    // the editor's encoding, without a copy of either.
+    bool HoldsText(QStringView Text) const;
     // Makes NewText the whole text as one undo step and one redraw.
     void ReplaceText(QStringView NewText);
-    // The same for a text already in UTF-8, the editor's own encoding.
-    void ReplaceUtf8(QByteArrayView NewText);
+    // The same for the text that Write hands to its pieces, NewBytes of
+    // UTF-8 in all, encoded straight into the editor.
+    void ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write);
 
     // Makes room in the undo history for a step of StepBytes (the text it
     // removes and the text it inserts). The history keeps whole-text
@@ -49,9 +57,6 @@ protected:
 
 private:
     void ApplyFont();
-    // Empties the text and lets AppendNewText put NewBytes in its place, as
-    // one undo step and one redraw.
-    void ReplaceWhole(qsizetype NewBytes, const std::function<void()>& AppendNewText);
     void InsertClipboardText(QClipboard::Mode Mode);
     // Inserts Text where the selection is, exactly as it is, as one undo step.
     void InsertAtSelection(const QString& Text);

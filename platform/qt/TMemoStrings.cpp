@@ -1,10 +1,9 @@
 #include "TMemoStrings.h"
 
+#include "SortFilterUtf8.h"
 #include "TMemo.h"
+#include "TStringList.h"
 #include "Utf8Size.h"
-
-#include <QByteArray>
-#include <QStringEncoder>
 
 namespace {
 
@@ -22,24 +21,41 @@ TMemoStrings::TMemoStrings(TMemo& Memo)
 
 void TMemoStrings::Assign(const TStrings& Source)
 {
-    if (&Source != this)
-        Invalidate();
-    // The new text is built once, in the editor's encoding and at its exact
-    // size, and freed as soon as the editor holds it.
+    if (&Source == this) {
+        // The text is read before it is replaced.
+        TStringList Lines;
+        AssignTo(Lines);
+        Assign(Lines);
+        return;
+    }
+    Invalidate();
+    // The new text is encoded straight into the editor, at its exact size.
     const std::size_t N = Source.Count();
     qsizetype Size = 0;
     for (std::size_t I = 0; I < N; ++I)
         Size += Utf8Size(View(Source.Get(I))) + 2;
-    QByteArray Text(Size, Qt::Uninitialized);
-    QStringEncoder ToUtf8(QStringEncoder::Utf8);
-    char* End = Text.data();
-    for (std::size_t I = 0; I < N; ++I) {
-        End = ToUtf8.appendToBuffer(End, View(Source.Get(I)));
-        *End++ = '\r';
-        *End++ = '\n';
-    }
-    Q_ASSERT(End == Text.data() + Size);
-    Memo.ReplaceUtf8(Text);
+    Memo.ReplaceText(Size, [&Source, N](Utf8Pieces& Pieces) {
+        for (std::size_t I = 0; I < N; ++I) {
+            Pieces.Add(View(Source.Get(I)));
+            Pieces.Add(u"\r\n");
+        }
+    });
+}
+
+void TMemoStrings::AssignTo(TStringList& List) const
+{
+    MakeRoomForWriteBack();
+    List.Clear();
+    // Bytes that are not UTF-8 (the editor never stores such from this
+    // program) are read as the editor shows them, through a copy of the text.
+    const QByteArrayView Text = Memo.Utf8Text();
+    if (lindavo::AddUtf8Lines(List, std::string_view(Text.data(), static_cast<std::size_t>(Text.size()))))
+        TTextLines::AssignTo(List);
+}
+
+void TMemoStrings::MakeRoomForWriteBack() const
+{
+    Memo.MakeRoomForUndo(2 * static_cast<qsizetype>(Memo.SendScintilla(TMemo::SCI_GETLENGTH)));
 }
 
 void TMemoStrings::ReleaseText() const noexcept
@@ -49,10 +65,7 @@ void TMemoStrings::ReleaseText() const noexcept
 
 std::u16string_view TMemoStrings::SnapshotText() const
 {
-    // Lines are read to be sorted and written back as one undo step of
-    // about twice the text: room for it is made before the sort takes its
-    // own memory.
-    Memo.MakeRoomForUndo(2 * static_cast<qsizetype>(Memo.SendScintilla(TMemo::SCI_GETLENGTH)));
+    MakeRoomForWriteBack();
     Snapshot = Memo.Text();
     return {reinterpret_cast<const char16_t*>(Snapshot.utf16()), static_cast<std::size_t>(Snapshot.size())};
 }

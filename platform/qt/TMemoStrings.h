@@ -15,8 +15,13 @@ public:
     // Replaces the memo's text with every line of Source, each followed by
     // CR LF: one undo step and one redraw.
     void Assign(const TStrings& Source) override;
+    // Reads the lines straight from the editor's own text into List.
+    void AssignTo(TStringList& List) const override;
 
 private:
+    // Lines are read to be sorted and written back as one undo step of about
+    // twice the text: room for it is made before the sort takes its memory.
+    void MakeRoomForWriteBack() const;
     std::u16string_view SnapshotText() const override;
     void ReleaseText() const noexcept override;
 

@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"LeadingNulGivesEmptyText", u"x"_s, u"\0reste"_s, u""_s},
         PasteCase{"LineBreaksKeptAsTheyAre", u""_s, u"a\rb\nc\r\nd\n\r"_s, u"a\rb\nc\r\nd\n\r"_s},
         PasteCase{"NothingTrimmed", u""_s, u"  espaces \t\r\n\r\n"_s, u"  espaces \t\r\n\r\n"_s},
-        PasteCase{"BeyondTheBasicPlane", u""_s, u"𝄞 clé\u00A0€"_s, u"𝄞 clé\u00A0€"_s}),
+        PasteCase{"BeyondTheBasicPlane", u""_s, u"𝄞 clé\u00A0€"_s, u"𝄞 clé\u00A0€"_s},
+        PasteCase{"SameLengthOtherText", u"clé a"_s, u"clé b"_s, u"clé b"_s},
+        PasteCase{"SameBytesCountOtherCharacters", u"éa"_s, u"aé"_s, u"aé"_s},
+        PasteCase{"LoneSurrogateShowsAsReplacement", u""_s, u"a"_s + QChar(0xD800) + u"b"_s, u"a\uFFFDb"_s}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Commands, PasteOfTheSameTextLeavesTheMemoUntouched)
@@ -91,6 +94,11 @@ TEST_F(Commands, PasteThatDiffersOnlyInLineBreaksReplaces)
     Board->Text = u"a\nb"_s;
     Click(Form.Button1);
     EXPECT_EQ(Form.Memo1->Text(), u"a\nb"_s);
+}
+
+QString Repeated(const QString& Text, qsizetype Times)
+{
+    return Text.repeated(Times);
 }
 
 struct SortCase {
@@ -119,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                  u"abeille\r\nEcole\r\nÉcrire\r\nzèbre\r\n"_s},
         SortCase{"LoneCrAndLfBreakLines", u"c\rb\na\r\n"_s, u"a\r\nb\r\nc\r\n"_s},
         SortCase{"EmptyLinesComeFirst", u"x\r\n\r\nw\n"_s, u"\r\nw\r\nx\r\n"_s},
-        SortCase{"OnlyABreak", u"\r\n"_s, u"\r\n"_s}),
+        SortCase{"OnlyABreak", u"\r\n"_s, u"\r\n"_s},
+        // More than one piece of the editor's encoding, with characters of
+        // two, three and four bytes across the pieces' edges.
+        SortCase{"TextOfSeveralMegabytes", Repeated(u"zé€𝄞\r\nà\r\n"_s, 200'000),
+                 Repeated(u"à\r\n"_s, 200'000) + Repeated(u"zé€𝄞\r\n"_s, 200'000)}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Commands, SortIsOneUndoStepAndRedoable)

@@ -94,8 +94,9 @@ TEST_F(WindowLayout, LabelShowsItsWholeCaption)
     // Where the window font has a narrower face, the caption fits left of Coller.
     QFont Condensed = Form.font();
     Condensed.setStretch(QFont::Condensed);
-    if (QFontMetrics(Condensed).horizontalAdvance(Label.text()) < Form.Button1->x() - Label.x())
+    if (QFontMetrics(Condensed).horizontalAdvance(Label.text()) < Form.Button1->x() - Label.x()) {
         EXPECT_FALSE(Label.geometry().intersects(Form.Button1->geometry()));
+    }
     if (Label.geometry().intersects(Form.Button1->geometry())) {
         const QObjectList& Stack = Form.Panel1->children();
         EXPECT_GT(Stack.indexOf(Form.Label1), Stack.indexOf(Form.Button1)) << "the caption is hidden under Coller";

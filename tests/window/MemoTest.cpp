@@ -2,6 +2,7 @@
 #include "FakeClipboard.h"
 #include "TButton.h"
 #include "TMemo.h"
+#include "TStringList.h"
 #include "Unit1.h"
 #include "WindowSetUp.h"
 
@@ -125,6 +126,30 @@ TEST_F(Memo, LinesFollowTheTextAsItChanges)
     ASSERT_EQ(Lines.Count(), 2u);
     EXPECT_EQ(Lines.Get(0), u"xun");
     EXPECT_EQ(Lines.GetObject(0), nullptr);
+}
+
+TEST_F(Memo, ListReadsTheSameLinesAsTheLineView)
+{
+    // Bytes that are not UTF-8 can only come from the editor itself; the
+    // list reads them as the line view does, as U+FFFD.
+    const std::string_view Held = "\xC3\xA9t\xE9\r\n\xFF\r\xF0\x9D\x84\x9E\nfin";
+    Box.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    Box.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(Held.size()), Held.data());
+    TStringList List;
+    List.Assign(Box.Lines());
+    ASSERT_EQ(List.Count(), 4u);
+    EXPECT_EQ(List.Get(0), u"ét\uFFFD");
+    EXPECT_EQ(List.Get(1), u"\uFFFD");
+    EXPECT_EQ(List.Get(2), u"𝄞");
+    for (std::size_t I = 0; I < List.Count(); ++I)
+        EXPECT_EQ(List.Get(I), Box.Lines().Get(I));
+}
+
+TEST_F(Memo, LinesAssignedToThemselvesEndEachWithCrLf)
+{
+    Box.ReplaceText(u"un\rdeux\ntrois"_s);
+    Box.Lines().Assign(Box.Lines());
+    EXPECT_EQ(Box.Text(), u"un\r\ndeux\r\ntrois\r\n"_s);
 }
 
 } // namespace

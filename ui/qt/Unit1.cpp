@@ -67,7 +67,7 @@ TForm1::~TForm1() = default;
 void TForm1::Button1Click(QObject*)
 {
     const QString Text = Clipboard().AsText();
-    if (Text != Memo1->Text())
+    if (!Memo1->HoldsText(Text))
         Memo1->ReplaceText(Text);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringEncoder>
+#include <QStringView>
+
+#include <functional>
+
+// UTF-16 text handed on in UTF-8 pieces of bounded size, so that a large
+// text is never held a second time in full. Each Add is encoded on its own,
+// as QString::toUtf8 would: a lone surrogate becomes U+FFFD, also one that
+// ends the text given to Add.
+class Utf8Pieces {
+public:
+    using Sink = std::function<void(QByteArrayView Piece)>;
+
+    explicit Utf8Pieces(Sink Out);
+    Utf8Pieces(const Utf8Pieces&) = delete;
+    Utf8Pieces& operator=(const Utf8Pieces&) = delete;
+
+    void Add(QStringView Text);
+    // Hands on what is left; call once after the last Add.
+    void Finish();
+
+private:
+    void Flush();
+
+    Sink Out;
+    QStringEncoder Encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray Buffer;
+    qsizetype Used = 0;
+};
