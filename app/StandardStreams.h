@@ -1,15 +1,16 @@
 #pragma once
 
-// What the filter does differently per platform: its streams, and where
-// the order it sorts by comes from.
+// What the filter does differently per platform: its process and streams,
+// and where the order it sorts by comes from.
 
 #include <string_view>
 
 namespace lindavo {
 
-// Makes the standard streams carry bytes unchanged, and a closed output an
-// error that is reported rather than the end of the process.
-void PrepareStandardStreams();
+// Sets the process up for large inputs (which may start it anew with
+// Arguments), and makes the standard streams carry bytes unchanged and a
+// closed output an error that is reported rather than the end of the process.
+void PrepareProcess(char** Arguments);
 
 // Writes UTF-8 Text on the standard error stream.
 void WriteError(std::string_view Text);

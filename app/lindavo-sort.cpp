@@ -119,7 +119,7 @@ int Run()
 
 int main(int argc, char** argv)
 {
-    lindavo::PrepareStandardStreams();
+    lindavo::PrepareProcess(argv);
     if (argc > 2) {
         Complain(texts::TooManyArguments);
         lindavo::WriteError(Usage);

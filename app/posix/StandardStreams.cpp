@@ -1,13 +1,16 @@
 #include "StandardStreams.h"
 
+#include "LargePages.h"
+
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
 
 namespace lindavo {
 
-void PrepareStandardStreams()
+void PrepareProcess(char** Arguments)
 {
+    RestartWithLargePages(Arguments);
     // A closed stdout must give an error message, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
 }

@@ -1,3 +1,4 @@
+#include "LargePages.h"
 #include "LindavoVersion.h"
 #include "MainIcon.h"
 #include "ScreenPlacement.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    RestartWithLargePages(argv);
     TApplication Application(argc, argv);
     Application.setApplicationVersion(QStringLiteral(LINDAVO_VERSION));
     Application.setWindowIcon(MainIcon());

@@ -137,7 +137,10 @@ void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&
         const ModificationsUnreported Unreported(*this, Quiet);
         SendScintilla(SCI_BEGINUNDOACTION);
         SendScintilla(SCI_CLEARALL);
-        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(NewBytes + 1));
+        // Room for the text and two bytes more: reading the text in place
+        // adds a terminating NUL, and the editor moves its whole buffer to
+        // a larger one when what is added would fill the room left exactly.
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(NewBytes + 2));
         Utf8Pieces Pieces([this](QByteArrayView Piece) {
             SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(Piece.size()), Piece.data());
         });
