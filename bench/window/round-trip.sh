@@ -23,7 +23,7 @@ if [ "${1:-}" = round ]; then
     # The buttons through the window's tab order (Coller, Trier, Copier, then
     # the editing area): each round starts and ends with Coller focused.
     xdotool windowfocus --sync "$window"
-    xdotool key space Tab space Tab space Tab Tab
+    xdotool key --delay 0 space Tab space Tab space Tab Tab
     wait "$offer"              # xclip ends once Copier has taken the clipboard
     xclip -o -selection clipboard > "$output"
     exit 0

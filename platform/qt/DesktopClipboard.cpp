@@ -37,11 +37,10 @@ std::optional<QString> TextFromQt(QClipboard::Mode Mode)
     return Data->text();
 }
 
-std::optional<QString> TextFromOwner(QClipboard::Mode Mode)
+std::optional<QString> TextFromOwner(X11Selection Selection)
 {
     using Outcome = X11SelectionRead::Outcome;
-    X11SelectionRead Read = ReadX11Selection(
-        Mode == QClipboard::Selection ? X11Selection::Primary : X11Selection::Clipboard, OwnerAnswerTime);
+    X11SelectionRead Read = ReadX11Selection(Selection, OwnerAnswerTime);
     switch (Read.Result) {
     case Outcome::Text: return std::move(Read.Text);
     case Outcome::NoText: return std::nullopt;
@@ -61,7 +60,7 @@ std::optional<QString> DesktopClipboard::ReadText(QClipboard::Mode Mode)
     // Qt would wait for a silent owner and then hand back an empty text, as
     // if the clipboard held none: another program's text is read here.
     if (OnX11() && !OwnedHere(Mode))
-        return TextFromOwner(Mode);
+        return TextFromOwner(Mode == QClipboard::Selection ? X11Selection::Primary : X11Selection::Clipboard);
     return TextFromQt(Mode);
 }
 
@@ -73,4 +72,13 @@ bool DesktopClipboard::StoreText(const QString& Text)
         return Board.ownsClipboard();
     const QMimeData* Data = Board.mimeData(QClipboard::Clipboard);
     return Data && Data->hasText() && Data->text() == Text;
+}
+
+std::optional<QString> DroppedText(const QMimeData& Data, bool FromAnotherProgram)
+{
+    if (OnX11() && FromAnotherProgram)
+        return TextFromOwner(X11Selection::Dropped);
+    if (!Data.hasText())
+        return std::nullopt;
+    return Data.text();
 }

@@ -2,6 +2,8 @@
 
 #include "SystemClipboard.h"
 
+#include <QMimeData>
+
 // The desktop's clipboard, shared with every other program. On X11 the
 // clipboard is never locked, but its owner can fail to hand over its text:
 // stay silent, quit halfway, refuse, or send something else. Each of these
@@ -11,3 +13,8 @@ public:
     std::optional<QString> ReadText(QClipboard::Mode Mode) override;
     bool StoreText(const QString& Text) override;
 };
+
+// The text of a drop. One from another program on X11 is read from the
+// drag's source as the clipboard is read from its owner, with the same time
+// limit and the same failures; any other comes with Qt's drop data.
+std::optional<QString> DroppedText(const QMimeData& Data, bool FromAnotherProgram);

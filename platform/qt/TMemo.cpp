@@ -1,6 +1,7 @@
 #include "TMemo.h"
 
 #include "Command.h"
+#include "DesktopClipboard.h"
 #include "TClipboard.h"
 #include "Utf8Size.h"
 
@@ -207,8 +208,8 @@ void TMemo::mousePressEvent(QMouseEvent* E)
 
 void TMemo::dropEvent(QDropEvent* E)
 {
-    // Text dropped from elsewhere goes in as it is; moving text within the
-    // memo stays with the editor.
+    // Text dropped from elsewhere goes in as it is, read as the clipboard
+    // is; moving text within the memo stays with the editor.
     const QMimeData* Data = E->mimeData();
     const bool FromElsewhere = E->source() != this && E->source() != viewport();
     if (!FromElsewhere || isReadOnly() || !Data || !Data->hasText()) {
@@ -219,9 +220,18 @@ void TMemo::dropEvent(QDropEvent* E)
     QDragLeaveEvent Leave;
     QsciScintilla::dragLeaveEvent(&Leave);
     const QPoint At = E->position().toPoint();
-    SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, At.x(), At.y()));
-    InsertAtSelection(Data->text());
-    E->acceptProposedAction();
+    bool Dropped = false;
+    RunCommand(this, [&] {
+        if (const std::optional<QString> Text = DroppedText(*Data, E->source() == nullptr)) {
+            SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, At.x(), At.y()));
+            InsertAtSelection(*Text);
+            Dropped = true;
+        }
+    });
+    if (Dropped)
+        E->acceptProposedAction();
+    else
+        E->ignore();
 }
 
 bool TMemo::event(QEvent* E)

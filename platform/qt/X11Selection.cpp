@@ -52,13 +52,13 @@ xcb_window_t Owner(xcb_connection_t* X, xcb_atom_t Selection)
 
 // The atoms one read needs, interned in one round trip.
 struct Atoms {
-    enum Name { Clipboard, Primary, Targets, Incr, Utf8String, TextPlainUtf8, Property, Count };
+    enum Name { Clipboard, Primary, Dropped, Targets, Incr, Utf8String, TextPlainUtf8, Property, Count };
     std::array<xcb_atom_t, Count> Value{};
 
     explicit Atoms(xcb_connection_t* X)
     {
         static constexpr std::array<std::string_view, Count> Names{
-            "CLIPBOARD", "PRIMARY", "TARGETS", "INCR", "UTF8_STRING", "text/plain;charset=utf-8",
+            "CLIPBOARD", "PRIMARY", "XdndSelection", "TARGETS", "INCR", "UTF8_STRING", "text/plain;charset=utf-8",
             "LINDAVO_SELECTION"};
         std::array<xcb_intern_atom_cookie_t, Count> Cookies{};
         for (std::size_t I = 0; I < Count; ++I)
@@ -70,6 +70,16 @@ struct Atoms {
     }
     xcb_atom_t operator[](Name N) const { return Value[N]; }
 };
+
+Atoms::Name SelectionName(X11Selection Which)
+{
+    switch (Which) {
+    case X11Selection::Clipboard: return Atoms::Clipboard;
+    case X11Selection::Primary: return Atoms::Primary;
+    case X11Selection::Dropped: return Atoms::Dropped;
+    }
+    return Atoms::Clipboard;
+}
 
 // Ends a read early with its outcome.
 struct Failed {
@@ -94,7 +104,7 @@ public:
 
     X11SelectionRead Read(X11Selection Which)
     {
-        const xcb_atom_t Selection = Names[Which == X11Selection::Primary ? Atoms::Primary : Atoms::Clipboard];
+        const xcb_atom_t Selection = Names[SelectionName(Which)];
         OwnerWindow = Owner(X, Selection);
         if (OwnerWindow == XCB_WINDOW_NONE || !WatchOwner())
             return {Outcome::NoText, {}};

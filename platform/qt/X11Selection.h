@@ -10,7 +10,9 @@ bool OnX11();
 // True on X11 when some other client owns the CLIPBOARD selection.
 bool X11ClipboardHasForeignOwner();
 
-enum class X11Selection { Clipboard, Primary };
+// The clipboard, the mouse selection, and the text of a drag and drop
+// (XdndSelection, owned by the drag's source until the drop is done).
+enum class X11Selection { Clipboard, Primary, Dropped };
 
 // What asking a selection's owner for its text came to.
 struct X11SelectionRead {

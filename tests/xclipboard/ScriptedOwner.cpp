@@ -62,11 +62,11 @@ struct Transfer {
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "usage: scripted-owner BEHAVIOUR [primary] < text\n";
+        std::cerr << "usage: scripted-owner BEHAVIOUR [primary|drop] < text\n";
         return 2;
     }
     const std::string Behaviour = argv[1];
-    const bool Primary = argc > 2 && std::string_view(argv[2]) == "primary";
+    const std::string_view Which = argc > 2 ? std::string_view(argv[2]) : "clipboard";
     const std::string Text(std::istreambuf_iterator<char>(std::cin), {});
 
     xcb_connection_t* X = xcb_connect(nullptr, nullptr);
@@ -76,7 +76,10 @@ int main(int argc, char** argv)
     const xcb_window_t Window = xcb_generate_id(X);
     xcb_create_window(X, XCB_COPY_FROM_PARENT, Window, Screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
-    const xcb_atom_t Selection = Primary ? xcb_atom_t{XCB_ATOM_PRIMARY} : Atom(X, "CLIPBOARD");
+    // A drag's source owns XdndSelection while its text is dropped.
+    const xcb_atom_t Selection = Which == "primary" ? xcb_atom_t{XCB_ATOM_PRIMARY}
+        : Which == "drop"                           ? Atom(X, "XdndSelection")
+                                                    : Atom(X, "CLIPBOARD");
     const xcb_atom_t Targets = Atom(X, "TARGETS");
     const xcb_atom_t Utf8 = Atom(X, "UTF8_STRING");
     const xcb_atom_t Incr = Atom(X, "INCR");

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -226,11 +227,13 @@ TEST_F(RealClipboard, OwnerThatStopsAnsweringAfterAPasteLosesNothing)
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
 }
 
+enum class Owned { Clipboard, Primary, Drop };
+
 // Another program, scripted to own a selection and to answer in one way
 // (see ScriptedOwner.cpp), serving Text.
 class ScriptedOwner {
 public:
-    ScriptedOwner(const QString& Behaviour, const QByteArray& Text, bool Primary = false)
+    ScriptedOwner(const QString& Behaviour, const QByteArray& Text, Owned Selection = Owned::Clipboard)
     {
         TakeClipboardBack();
         Input.open();
@@ -238,15 +241,20 @@ public:
         Input.flush();
         Owner.setStandardInputFile(Input.fileName());
         QStringList Arguments{Behaviour};
-        if (Primary)
-            Arguments << u"primary"_s;
+        if (Selection != Owned::Clipboard)
+            Arguments << (Selection == Owned::Primary ? u"primary"_s : u"drop"_s);
         Owner.start(QString::fromUtf8(LINDAVO_SCRIPTED_OWNER), Arguments);
         Ready = Owner.waitForReadyRead(10000) && Owner.readLine().trimmed() == "ready";
         // Until Qt has heard that it lost the selection, it answers from its own.
         const QDeadlineTimer Deadline(5000);
-        const auto OwnedHere = [Primary] {
+        const auto OwnedHere = [Selection] {
             QClipboard* Board = QGuiApplication::clipboard();
-            return Primary ? Board->ownsSelection() : Board->ownsClipboard();
+            switch (Selection) {
+            case Owned::Clipboard: return Board->ownsClipboard();
+            case Owned::Primary: return Board->ownsSelection();
+            case Owned::Drop: return false;
+            }
+            return false;
         };
         while (Ready && OwnedHere() && !Deadline.hasExpired())
             QTest::qWait(10);
@@ -332,9 +340,33 @@ TEST_F(RealClipboard, HugeTextInIncrementsArrivesIntact)
 // The editing area's own paste paths go through the same reading.
 struct PastePathCase {
     const char* Name;
-    bool Primary;
+    Owned Selection;
     std::function<void(TForm1&)> Paste;
 };
+
+// Drops Text on the memo as a drag from another program does: Qt's drop
+// data carries no source, and the text is the drag source's to hand over.
+void DropFromAnotherProgram(TForm1& Form, const QString& Text)
+{
+    QMimeData Dropped;
+    Dropped.setText(Text);
+    const QPointF At(20, 20);
+    QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Form.Memo1->viewport(), &Enter);
+    QDragMoveEvent Move(At.toPoint(), Qt::CopyAction, &Dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Form.Memo1->viewport(), &Move);
+    QDropEvent Drop(At, Qt::CopyAction, &Dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Form.Memo1->viewport(), &Drop);
+}
+
+TEST_F(RealClipboard, DropFromAnotherProgramIsReadFromItsSource)
+{
+    Form.Memo1->ReplaceText(u""_s);
+    ScriptedOwner Source(u"serves"_s, "d\xC3\xA9pos\xC3\xA9\r\nsuite\n", Owned::Drop);
+    ASSERT_TRUE(Source.Ready);
+    EXPECT_EQ(WatchForErrorBox([this] { DropFromAnotherProgram(Form, u"copie de Qt"_s); }), std::nullopt);
+    EXPECT_EQ(Form.Memo1->Text(), u"déposé\r\nsuite\n"_s);
+}
 
 class FailingOwnerOnPaste : public RealClipboard, public ::testing::WithParamInterface<PastePathCase> {};
 
@@ -343,7 +375,7 @@ TEST_P(FailingOwnerOnPaste, ShowsTheErrorBoxAndLosesNothing)
     Form.Memo1->ReplaceText(u"à garder\r\n"_s);
     Form.Memo1->setFocus();
     Form.Memo1->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
-    ScriptedOwner Owner(u"silent-after-formats"_s, "jamais livr\xC3\xA9", GetParam().Primary);
+    ScriptedOwner Owner(u"silent-after-formats"_s, "jamais livr\xC3\xA9", GetParam().Selection);
     ASSERT_TRUE(Owner.Ready);
 
     const auto Box = WatchForErrorBox([&] { GetParam().Paste(Form); });
@@ -355,11 +387,13 @@ TEST_P(FailingOwnerOnPaste, ShowsTheErrorBoxAndLosesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Paths, FailingOwnerOnPaste,
     ::testing::Values(
-        PastePathCase{"CtrlV", false, [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_V, Qt::ControlModifier); }},
-        PastePathCase{"ShiftInsert", false, [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_Insert, Qt::ShiftModifier); }},
-        PastePathCase{"ContextMenuPaste", false, [](TForm1& F) { QMetaObject::invokeMethod(F.Memo1, "paste"); }},
-        PastePathCase{"MiddleButton", true,
-                      [](TForm1& F) { QTest::mouseClick(F.Memo1->viewport(), Qt::MiddleButton, {}, QPoint(20, 20)); }}),
+        PastePathCase{"CtrlV", Owned::Clipboard, [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_V, Qt::ControlModifier); }},
+        PastePathCase{"ShiftInsert", Owned::Clipboard, [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_Insert, Qt::ShiftModifier); }},
+        PastePathCase{"ContextMenuPaste", Owned::Clipboard, [](TForm1& F) { QMetaObject::invokeMethod(F.Memo1, "paste"); }},
+        PastePathCase{"MiddleButton", Owned::Primary,
+                      [](TForm1& F) { QTest::mouseClick(F.Memo1->viewport(), Qt::MiddleButton, {}, QPoint(20, 20)); }},
+        PastePathCase{"DropFromAnotherProgram", Owned::Drop,
+                      [](TForm1& F) { DropFromAnotherProgram(F, u"copie de Qt"_s); }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
