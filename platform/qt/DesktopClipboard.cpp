@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -37,10 +38,11 @@ std::optional<QString> TextFromQt(QClipboard::Mode Mode)
     return Data->text();
 }
 
-std::optional<QString> TextFromOwner(X11Selection Selection)
+// The text an owner handed over; its failures as a clipboard that cannot be
+// opened.
+std::optional<QString> TextOf(X11SelectionRead Read)
 {
     using Outcome = X11SelectionRead::Outcome;
-    X11SelectionRead Read = ReadX11Selection(Selection, OwnerAnswerTime);
     switch (Read.Result) {
     case Outcome::Text: return std::move(Read.Text);
     case Outcome::NoText: return std::nullopt;
@@ -60,7 +62,8 @@ std::optional<QString> DesktopClipboard::ReadText(QClipboard::Mode Mode)
     // Qt would wait for a silent owner and then hand back an empty text, as
     // if the clipboard held none: another program's text is read here.
     if (OnX11() && !OwnedHere(Mode))
-        return TextFromOwner(Mode == QClipboard::Selection ? X11Selection::Primary : X11Selection::Clipboard);
+        return TextOf(ReadX11Selection(Mode == QClipboard::Selection ? X11Selection::Primary : X11Selection::Clipboard,
+                                       OwnerAnswerTime));
     return TextFromQt(Mode);
 }
 
@@ -76,8 +79,13 @@ bool DesktopClipboard::StoreText(const QString& Text)
 
 std::optional<QString> DroppedText(const QMimeData& Data, bool FromAnotherProgram)
 {
-    if (OnX11() && FromAnotherProgram)
-        return TextFromOwner(X11Selection::Dropped);
+    if (OnX11() && FromAnotherProgram) {
+        X11SelectionRead Read = ReadX11Selection(X11Selection::Dropped, OwnerAnswerTime);
+        // A source that will not give UTF-8 text may give it in the formats
+        // it announced with the drag, which Qt reads.
+        if (Read.Result != X11SelectionRead::Outcome::Refused)
+            return TextOf(std::move(Read));
+    }
     if (!Data.hasText())
         return std::nullopt;
     return Data.text();

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "DesktopClipboard.h"
+#include "X11Selection.h"
 #include "TClipboard.h"
 #include "Utf8Size.h"
 
@@ -88,6 +89,7 @@ TMemo::TMemo(QWidget* Parent)
     QWidget::setFont(QFont());
     ApplyFont();
     connect(this, &QsciScintilla::textChanged, this, [this] { LineView.Invalidate(); });
+    WatchX11Drops();
 }
 
 QString TMemo::Text() const

@@ -1,5 +1,6 @@
 #include "X11Selection.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -81,6 +82,45 @@ Atoms::Name SelectionName(X11Selection Which)
     return Atoms::Clipboard;
 }
 
+// The time carried by the last drop on one of this program's windows.
+class DropWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit DropWatch(xcb_atom_t XdndDrop)
+        : XdndDrop(XdndDrop)
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override
+    {
+        if (Type != "xcb_generic_event_t")
+            return false;
+        const auto& Event = *static_cast<const xcb_generic_event_t*>(Message);
+        if ((Event.response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+            const auto& Client = reinterpret_cast<const xcb_client_message_event_t&>(Event);
+            // XdndDrop: source window, flags, time.
+            if (Client.type == XdndDrop && Client.format == 32)
+                LastTime = Client.data.data32[2];
+        }
+        return false;
+    }
+
+    xcb_timestamp_t LastTime = XCB_CURRENT_TIME;
+
+private:
+    xcb_atom_t XdndDrop;
+};
+
+std::unique_ptr<DropWatch>& Drops()
+{
+    static std::unique_ptr<DropWatch> Watch;
+    return Watch;
+}
+
+xcb_timestamp_t LastDropTime()
+{
+    return Drops() ? Drops()->LastTime : xcb_timestamp_t{XCB_CURRENT_TIME};
+}
+
 // Ends a read early with its outcome.
 struct Failed {
     Outcome Why;
@@ -108,8 +148,11 @@ public:
         OwnerWindow = Owner(X, Selection);
         if (OwnerWindow == XCB_WINDOW_NONE || !WatchOwner())
             return {Outcome::NoText, {}};
+        const bool Drop = Which == X11Selection::Dropped;
+        if (Drop)
+            Time = LastDropTime();
         try {
-            const std::optional<xcb_atom_t> Target = TextTarget(Selection);
+            const std::optional<xcb_atom_t> Target = Drop ? Names[Atoms::Utf8String] : TextTarget(Selection);
             if (!Target)
                 return {Outcome::NoText, {}};
             const QByteArray Bytes = Convert(Selection, *Target, 8);
@@ -149,7 +192,7 @@ private:
     QByteArray Convert(xcb_atom_t Selection, xcb_atom_t Target, uint8_t Format)
     {
         const xcb_atom_t Property = Names[Atoms::Property];
-        xcb_convert_selection(X, Window, Selection, Target, Property, XCB_CURRENT_TIME);
+        xcb_convert_selection(X, Window, Selection, Target, Property, Time);
         xcb_flush(X);
         Progress();
         const Reply<xcb_generic_event_t> Notify = WaitFor([&](const xcb_generic_event_t& Event) {
@@ -238,6 +281,7 @@ private:
     std::chrono::milliseconds StallLimit;
     xcb_window_t Window = XCB_WINDOW_NONE;
     xcb_window_t OwnerWindow = XCB_WINDOW_NONE;
+    xcb_timestamp_t Time = XCB_CURRENT_TIME;
     Clock::time_point LastProgress = Clock::now();
 };
 
@@ -256,6 +300,15 @@ bool X11ClipboardHasForeignOwner()
     const xcb_atom_t Clipboard = Atom(X, "CLIPBOARD", true);
     return Clipboard != XCB_ATOM_NONE && Owner(X, Clipboard) != XCB_WINDOW_NONE
         && !QGuiApplication::clipboard()->ownsClipboard();
+}
+
+void WatchX11Drops()
+{
+    xcb_connection_t* X = QtConnection();
+    if (!X || Drops())
+        return;
+    Drops() = std::make_unique<DropWatch>(Atom(X, "XdndDrop", false));
+    QCoreApplication::instance()->installNativeEventFilter(Drops().get());
 }
 
 X11SelectionRead ReadX11Selection(X11Selection Selection, std::chrono::milliseconds StallLimit)
