@@ -2,9 +2,9 @@
 
 #include "Command.h"
 #include "DesktopClipboard.h"
-#include "X11Selection.h"
 #include "TClipboard.h"
 #include "Utf8Size.h"
+#include "X11Selection.h"
 
 #include <QAccessible>
 #include <QClipboard>
