@@ -1,10 +1,8 @@
 // lindavo-sort: sorts the lines of UTF-8 text from stdin as "Trier" does and
 // writes the result, each line followed by CR LF, on stdout.
-#include "LineText.h"
 #include "SortFilterTexts.h"
-#include "SortFilterUtf8.h"
 #include "StandardStreams.h"
-#include "TStringList.h"
+#include "Utf8LineList.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,15 +70,15 @@ bool WriteAll(std::string_view Bytes)
     return true;
 }
 
-// Start, then the lines of List as UTF-8, each followed by CR LF, written in
-// large chunks straight from the list.
-bool WriteList(std::string_view Start, const TStringList& List)
+// Start, then the lines of List, each followed by CR LF, written in large
+// chunks straight from the text the list points into.
+bool WriteList(std::string_view Start, const lindavo::Utf8LineList& List)
 {
     std::string Buffer;
     Buffer.reserve(ChunkSize + 64);
     Buffer += Start;
     for (std::size_t I = 0; I < List.Count(); ++I) {
-        lindavo::AppendUtf8(List.Get(I), Buffer);
+        Buffer += List.Get(I);
         Buffer += "\r\n";
         if (Buffer.size() >= ChunkSize) {
             if (!WriteAll(Buffer))
@@ -99,13 +97,12 @@ int Run()
         return 1;
     }
     const std::string_view Mark = std::string_view(Bytes).starts_with(ByteOrderMark) ? ByteOrderMark : "";
-    TStringList List;
-    if (const auto InvalidAt = lindavo::AddUtf8Lines(List, std::string_view(Bytes).substr(Mark.size()))) {
+    // The lines stay where they were read: the list only points into them.
+    lindavo::Utf8LineList List;
+    if (const auto InvalidAt = List.Read(std::string_view(Bytes).substr(Mark.size()))) {
         Complain(texts::InvalidUtf8 + std::to_string(Mark.size() + *InvalidAt));
         return 1;
     }
-    // The lines are in the list now; the bytes are not needed for sorting.
-    std::string().swap(Bytes);
     List.Sort();
 
     if (!WriteList(Mark, List)) {
