@@ -1,10 +1,13 @@
 // An X client that takes a selection and answers requests for it in one
 // scripted way, well or badly, so that the window's paste can be tried
 // against each kind of owner:
-//   scripted-owner BEHAVIOUR [primary] < text
-// It prints "ready" once it owns the selection (CLIPBOARD, or PRIMARY) and
-// serves the text read from its standard input as UTF8_STRING:
+//   scripted-owner BEHAVIOUR [primary|drop [TIME]] < text
+// It prints "ready" once it owns the selection (CLIPBOARD, PRIMARY, or the
+// drag and drop selection XdndSelection) and serves the text read from its
+// standard input as UTF8_STRING:
 //   serves            answers in one piece, or in increments when large
+//   serves-at-time    as serves, but turns down any request that does not
+//                     carry TIME, as drag sources do for a drop's text
 //   silent-after-formats  lists its formats, then never answers again
 //   silent            never answers at all
 //   quits-midway      starts sending in increments, then ends
@@ -67,6 +70,7 @@ int main(int argc, char** argv)
     }
     const std::string Behaviour = argv[1];
     const std::string_view Which = argc > 2 ? std::string_view(argv[2]) : "clipboard";
+    const auto RequiredTime = static_cast<xcb_timestamp_t>(argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 0);
     const std::string Text(std::istreambuf_iterator<char>(std::cin), {});
 
     xcb_connection_t* X = xcb_connect(nullptr, nullptr);
@@ -129,7 +133,8 @@ int main(int argc, char** argv)
         }
         if (Behaviour == "silent-after-formats")
             continue;
-        if (Behaviour == "refuses" || Request.target != Utf8) {
+        const bool WrongTime = Behaviour == "serves-at-time" && Request.time != RequiredTime;
+        if (Behaviour == "refuses" || Request.target != Utf8 || WrongTime) {
             Notify(X, Request, XCB_ATOM_NONE);
             continue;
         }

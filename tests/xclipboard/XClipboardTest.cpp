@@ -20,7 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <memory>
 #include <functional>
 #include <iostream>
 
@@ -233,7 +237,8 @@ enum class Owned { Clipboard, Primary, Drop };
 // (see ScriptedOwner.cpp), serving Text.
 class ScriptedOwner {
 public:
-    ScriptedOwner(const QString& Behaviour, const QByteArray& Text, Owned Selection = Owned::Clipboard)
+    ScriptedOwner(const QString& Behaviour, const QByteArray& Text, Owned Selection = Owned::Clipboard,
+                  const QStringList& More = {})
     {
         TakeClipboardBack();
         Input.open();
@@ -243,6 +248,7 @@ public:
         QStringList Arguments{Behaviour};
         if (Selection != Owned::Clipboard)
             Arguments << (Selection == Owned::Primary ? u"primary"_s : u"drop"_s);
+        Arguments << More;
         Owner.start(QString::fromUtf8(LINDAVO_SCRIPTED_OWNER), Arguments);
         Ready = Owner.waitForReadyRead(10000) && Owner.readLine().trimmed() == "ready";
         // Until Qt has heard that it lost the selection, it answers from its own.
@@ -359,14 +365,54 @@ void DropFromAnotherProgram(TForm1& Form, const QString& Text)
     QCoreApplication::sendEvent(Form.Memo1->viewport(), &Drop);
 }
 
-TEST_F(RealClipboard, DropFromAnotherProgramIsReadFromItsSource)
+// Tells the window, as a drag's source does, that its text is dropped at
+// Time (XdndDrop: source window, flags, time).
+void AnnounceDrop(TForm1& Form, xcb_timestamp_t Time)
 {
-    Form.Memo1->ReplaceText(u""_s);
-    ScriptedOwner Source(u"serves"_s, "d\xC3\xA9pos\xC3\xA9\r\nsuite\n", Owned::Drop);
-    ASSERT_TRUE(Source.Ready);
-    EXPECT_EQ(WatchForErrorBox([this] { DropFromAnotherProgram(Form, u"copie de Qt"_s); }), std::nullopt);
-    EXPECT_EQ(Form.Memo1->Text(), u"déposé\r\nsuite\n"_s);
+    xcb_connection_t* X = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const QByteArray Name = "XdndDrop";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> Atom(
+        xcb_intern_atom_reply(X, xcb_intern_atom(X, false, static_cast<uint16_t>(Name.size()), Name.constData()), nullptr),
+        &std::free);
+    ASSERT_TRUE(Atom);
+    xcb_client_message_event_t Message{};
+    Message.response_type = XCB_CLIENT_MESSAGE;
+    Message.format = 32;
+    Message.window = static_cast<xcb_window_t>(Form.winId());
+    Message.type = Atom->atom;
+    Message.data.data32[2] = Time;
+    xcb_send_event(X, false, Message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&Message));
+    xcb_flush(X);
+    QTest::qWait(100);
 }
+
+struct DropCase {
+    const char* Name;
+    QString Behaviour;
+    QString Expected;
+};
+
+class Drop : public RealClipboard, public ::testing::WithParamInterface<DropCase> {};
+
+// A drop's text is asked of its source with the time the drop carried; a
+// source that will not give it as UTF-8 gives it with Qt's drop data.
+TEST_P(Drop, TextComesFromTheDragsSource)
+{
+    constexpr xcb_timestamp_t DropTime = 424242;
+    Form.Memo1->ReplaceText(u""_s);
+    ScriptedOwner Source(GetParam().Behaviour, "d\xC3\xA9pos\xC3\xA9\r\nsuite\n", Owned::Drop,
+                         {QString::number(DropTime)});
+    ASSERT_TRUE(Source.Ready);
+    AnnounceDrop(Form, DropTime);
+    EXPECT_EQ(WatchForErrorBox([this] { DropFromAnotherProgram(Form, u"copie de Qt"_s); }), std::nullopt);
+    EXPECT_EQ(Form.Memo1->Text(), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, Drop,
+    ::testing::Values(DropCase{"AnswersAtTheDropTime", u"serves-at-time"_s, u"déposé\r\nsuite\n"_s},
+                      DropCase{"RefusesUtf8", u"refuses"_s, u"copie de Qt"_s}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 class FailingOwnerOnPaste : public RealClipboard, public ::testing::WithParamInterface<PastePathCase> {};
 
