@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr qsizetype PieceBytes = qsizetype{1} << 20;
 // A code unit takes at most three bytes in UTF-8.
 constexpr qsizetype MaxBytesPerUnit = 3;
 constexpr qsizetype Slack = MaxBytesPerUnit;

@@ -15,6 +15,9 @@ class Utf8Pieces {
 public:
     using Sink = std::function<void(QByteArrayView Piece)>;
 
+    // The most a piece holds, but for the last character that spans its end.
+    static constexpr qsizetype PieceBytes = qsizetype{256} << 10;
+
     explicit Utf8Pieces(Sink Out);
     Utf8Pieces(const Utf8Pieces&) = delete;
     Utf8Pieces& operator=(const Utf8Pieces&) = delete;

@@ -13,7 +13,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr qsizetype PieceLimit = (qsizetype{1} << 20) + 3;
+constexpr qsizetype PieceLimit = Utf8Pieces::PieceBytes + 3;
 
 struct PiecesCase {
     const char* Name;
@@ -48,9 +48,9 @@ TEST_P(Pieces, JoinToEachPartInUtf8)
 
 QString PairAcrossTheEdge()
 {
-    // 349,525 three-byte units fill a piece but for one byte: the pair that
-    // follows cannot be cut.
-    return QString(349'525, u'€') + u"𝄞 fin"_s;
+    // Three-byte units that fill a piece but for one or two bytes: the pair
+    // that follows cannot be cut.
+    return QString(Utf8Pieces::PieceBytes / 3, u'€') + u"𝄞 fin"_s;
 }
 
 INSTANTIATE_TEST_SUITE_P(
