@@ -59,7 +59,8 @@ TEST_P(LindavoSortTunablesTest, RunsWithHugePagesAskedFor)
 {
     const TunablesCase& C = GetParam();
     const std::string Set = C.Before ? std::string("GLIBC_TUNABLES='") + C.Before + "'" : "-u GLIBC_TUNABLES";
-    const std::string Script = "(sleep 5) | env " + Set + " '" LINDAVO_SORT_PATH "' > /dev/null & pid=$!\n"
+    // Nothing of the pipeline holds the test's own output open once it ends.
+    const std::string Script = "sleep 5 2> /dev/null | env " + Set + " '" LINDAVO_SORT_PATH "' > /dev/null 2>&1 & pid=$!\n"
         "for try in $(seq 100); do\n"
         "    seen=$(tr '\\0' '\\n' < /proc/$pid/environ | sed -n 's/^GLIBC_TUNABLES=//p')\n"
         "    case $seen in *hugetlb*) break ;; esac\n"
