@@ -20,13 +20,13 @@ Utf8LineList::Utf8LineList(const LineCollation& Collation)
 
 std::optional<std::size_t> Utf8LineList::Read(std::string_view NewText)
 {
-    Entries.clear();
+    Starts.clear();
     Text = {};
     if (NewText.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error(texts::TextTooLong);
     std::size_t Lines = 0;
     ForEachLine(NewText, [&](std::size_t, std::size_t) { ++Lines; });
-    Entries.reserve(Lines);
+    Starts.reserve(Lines);
     // Each line is checked as it is taken; one buffer serves them all.
     std::u16string Scratch;
     std::optional<std::size_t> InvalidAt;
@@ -38,10 +38,10 @@ std::optional<std::size_t> Utf8LineList::Read(std::string_view NewText)
             InvalidAt = Offset + *Bad;
             return;
         }
-        Entries.push_back({static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Length)});
+        Starts.push_back(static_cast<std::uint32_t>(Offset));
     });
     if (InvalidAt) {
-        std::vector<Entry>().swap(Entries);
+        std::vector<std::uint32_t>().swap(Starts);
         return InvalidAt;
     }
     Text = NewText;
@@ -50,8 +50,11 @@ std::optional<std::size_t> Utf8LineList::Read(std::string_view NewText)
 
 std::string_view Utf8LineList::Get(std::size_t Index) const
 {
-    const Entry& E = Entries.at(Index);
-    return Text.substr(E.Offset, E.Length);
+    const std::size_t Start = Starts.at(Index);
+    std::size_t End = Start;
+    while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n')
+        ++End;
+    return Text.substr(Start, End - Start);
 }
 
 void Utf8LineList::Sort()
@@ -70,7 +73,7 @@ void Utf8LineList::Sort()
         return Keys.Compare(static_cast<std::size_t>(I), static_cast<std::size_t>(J));
     };
     auto Exch = [this, &Keys](std::ptrdiff_t I, std::ptrdiff_t J) {
-        std::swap(Entries[static_cast<std::size_t>(I)], Entries[static_cast<std::size_t>(J)]);
+        std::swap(Starts[static_cast<std::size_t>(I)], Starts[static_cast<std::size_t>(J)]);
         Keys.Exchange(static_cast<std::size_t>(I), static_cast<std::size_t>(J));
     };
     QuickSort(0, static_cast<std::ptrdiff_t>(Count()) - 1, Cmp, Exch);

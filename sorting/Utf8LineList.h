@@ -12,8 +12,9 @@ namespace lindavo {
 
 // The lines of a UTF-8 text ordered as a TStringList orders them (the same
 // procedure, the same keys, so the same result to the byte), without a
-// UTF-16 copy of the text: each line is an entry of 8 bytes into the text,
-// decoded only while its key is made. What the command-line filter sorts,
+// UTF-16 copy of the text: each line is where it starts in the text, 4
+// bytes (it ends at the next line break, as no line holds one), decoded
+// only while its key is made. What the command-line filter sorts,
 // where the text would otherwise be held twice. The text must outlive the
 // list.
 class Utf8LineList {
@@ -26,21 +27,16 @@ public:
     // the first bad byte is returned.
     std::optional<std::size_t> Read(std::string_view Text);
 
-    std::size_t Count() const { return Entries.size(); }
+    std::size_t Count() const { return Starts.size(); }
     // The line at Index, in UTF-8, without its line break.
     std::string_view Get(std::size_t Index) const;
 
     void Sort();
 
 private:
-    struct Entry {
-        std::uint32_t Offset;
-        std::uint32_t Length;
-    };
-
     const LineCollation* Collation;
     std::string_view Text;
-    std::vector<Entry> Entries;
+    std::vector<std::uint32_t> Starts;
 };
 
 } // namespace lindavo
