@@ -51,10 +51,7 @@ std::optional<std::size_t> Utf8LineList::Read(std::string_view NewText)
 std::string_view Utf8LineList::Get(std::size_t Index) const
 {
     const std::size_t Start = Starts.at(Index);
-    std::size_t End = Start;
-    while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n')
-        ++End;
-    return Text.substr(Start, End - Start);
+    return Text.substr(Start, Text.find_first_of("\r\n", Start) - Start);
 }
 
 void Utf8LineList::Sort()

@@ -28,11 +28,10 @@ bool OwnedHere(QClipboard::Mode Mode)
     return Mode == QClipboard::Selection ? DesktopBoard().ownsSelection() : DesktopBoard().ownsClipboard();
 }
 
-// What Qt holds: this program's own text, or the clipboard of a display
-// without X11.
-std::optional<QString> TextFromQt(QClipboard::Mode Mode)
+// The text of what Qt holds: this program's own clipboard, the clipboard of
+// a display without X11, or a drop's data.
+std::optional<QString> TextFromQt(const QMimeData* Data)
 {
-    const QMimeData* Data = DesktopBoard().mimeData(Mode);
     if (!Data || !Data->hasText())
         return std::nullopt;
     return Data->text();
@@ -64,7 +63,7 @@ std::optional<QString> DesktopClipboard::ReadText(QClipboard::Mode Mode)
     if (OnX11() && !OwnedHere(Mode))
         return TextOf(ReadX11Selection(Mode == QClipboard::Selection ? X11Selection::Primary : X11Selection::Clipboard,
                                        OwnerAnswerTime));
-    return TextFromQt(Mode);
+    return TextFromQt(DesktopBoard().mimeData(Mode));
 }
 
 bool DesktopClipboard::StoreText(const QString& Text)
@@ -86,7 +85,5 @@ std::optional<QString> DroppedText(const QMimeData& Data, bool FromAnotherProgra
         if (Read.Result != X11SelectionRead::Outcome::Refused)
             return TextOf(std::move(Read));
     }
-    if (!Data.hasText())
-        return std::nullopt;
-    return Data.text();
+    return TextFromQt(&Data);
 }

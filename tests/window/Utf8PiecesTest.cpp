@@ -37,8 +37,9 @@ TEST_P(Pieces, JoinToEachPartInUtf8)
         });
         for (const QString& Part : GetParam().Parts) {
             Encoder.Add(Part);
-            Expected += QStringEncoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless).encode(Part);
-            EXPECT_EQ(Utf8Size(Part), QByteArray(QStringEncoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless).encode(Part)).size());
+            const QByteArray Encoded = QStringEncoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless).encode(Part);
+            Expected += Encoded;
+            EXPECT_EQ(Utf8Size(Part), Encoded.size());
         }
         Encoder.Finish();
     }
