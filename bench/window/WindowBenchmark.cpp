@@ -48,7 +48,7 @@ struct Window {
     void SetMemo(const QString& Text)
     {
         Form.Memo1->ReplaceText(Text);
-        Form.Memo1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        Form.Memo1->EmptyUndoHistory();
         Form.Memo1->viewport()->repaint();
     }
 

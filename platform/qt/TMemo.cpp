@@ -6,6 +6,8 @@
 #include "Utf8Size.h"
 #include "X11Selection.h"
 
+#include <utility>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
@@ -13,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -88,7 +92,21 @@ TMemo::TMemo(QWidget* Parent)
     // The editor gave itself the application's font; follow the window's.
     QWidget::setFont(QFont());
     ApplyFont();
-    connect(this, &QsciScintilla::textChanged, this, [this] { LineView.Invalidate(); });
+    connect(this, &QsciScintilla::textChanged, this, [this] {
+        LineView.Invalidate();
+        // Once something new is done, the editor can redo nothing.
+        if (!SendScintilla(SCI_CANREDO))
+            Replaced.DropUndone();
+    });
+    // The editor asks for a replacement's step to be undone or redone while
+    // it refuses any change to its text: the swap follows as soon as the
+    // command that asked returns.
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int Type, const char*, int, int, int, int, int, int Token, int) {
+        if (Type & SC_MOD_CONTAINER) {
+            StepToSwap = StepDone{Token, (Type & SC_PERFORMED_UNDO) != 0};
+            QTimer::singleShot(0, this, &TMemo::SwapStepText);
+        }
+    });
     WatchX11Drops();
 }
 
@@ -127,10 +145,24 @@ void TMemo::ReplaceText(QStringView NewText)
 
 void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write)
 {
-    const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    const QByteArrayView Held = Utf8Text();
+    MakeRoomForUndo(Held.size());
+    QByteArray Removed = Held.toByteArray();
+    // The step is recorded on every path out: a replacement cut short
+    // can still be undone.
+    const auto Record = qScopeGuard([this, &Removed] {
+        SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(Replaced.Add(std::move(Removed))), 0L);
+    });
+    Rewrite(NewBytes, [&Write](const ByteSink& Sink) {
+        Utf8Pieces Pieces(Sink);
+        Write(Pieces);
+        Pieces.Finish();
+    });
+}
+
+void TMemo::Rewrite(qsizetype NewBytes, const std::function<void(const ByteSink&)>& Write)
+{
     const auto LinesBefore = SendScintilla(SCI_GETLINECOUNT);
-    MakeRoomForUndo(Length + NewBytes);
-    UndoHeld += Length + NewBytes;
     // The editor hands every insertion and removal to screen readers as
     // UTF-16, a copy of the whole text each time; with none listening, the
     // change is reported once, when it is done.
@@ -138,18 +170,16 @@ void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&
     {
         const UpdatesSuspended Suspended(*this);
         const ModificationsUnreported Unreported(*this, Quiet);
-        SendScintilla(SCI_BEGINUNDOACTION);
+        SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+        const auto Collect = qScopeGuard([this] { SendScintilla(SCI_SETUNDOCOLLECTION, 1UL); });
         SendScintilla(SCI_CLEARALL);
         // Room for the text and two bytes more: reading the text in place
         // adds a terminating NUL, and the editor moves its whole buffer to
         // a larger one when what is added would fill the room left exactly.
         SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(NewBytes + 2));
-        Utf8Pieces Pieces([this](QByteArrayView Piece) {
-            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(Piece.size()), Piece.data());
+        Write([this](QByteArrayView Bytes) {
+            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(Bytes.size()), Bytes.data());
         });
-        Write(Pieces);
-        Pieces.Finish();
-        SendScintilla(SCI_ENDUNDOACTION);
         SendScintilla(SCI_GOTOPOS, 0UL);
     }
     LineView.Invalidate();
@@ -160,12 +190,40 @@ void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&
     }
 }
 
+void TMemo::SwapStepText()
+{
+    if (!StepToSwap)
+        return;
+    const StepDone Step = *std::exchange(StepToSwap, std::nullopt);
+    std::optional<QByteArray> Text = Replaced.Exchange(Step.Token, Utf8Text().toByteArray(), Step.Undone);
+    if (!Text)
+        return;
+    Rewrite(Text->size(), [&Text](const ByteSink& Sink) { Sink(*Text); });
+}
+
 void TMemo::MakeRoomForUndo(qsizetype StepBytes)
 {
-    if (UndoHeld + StepBytes <= UndoBudget)
-        return;
+    if (Replaced.Bytes() + StepBytes > UndoBudget)
+        EmptyUndoHistory();
+}
+
+void TMemo::EmptyUndoHistory()
+{
     SendScintilla(SCI_EMPTYUNDOBUFFER);
-    UndoHeld = 0;
+    Replaced.Clear();
+    StepToSwap.reset();
+}
+
+void TMemo::undo()
+{
+    QsciScintilla::undo();
+    SwapStepText();
+}
+
+void TMemo::redo()
+{
+    QsciScintilla::redo();
+    SwapStepText();
 }
 
 void TMemo::paste()
@@ -251,7 +309,9 @@ bool TMemo::event(QEvent* E)
             return true;
         }
     }
-    return QsciScintilla::event(E);
+    const bool Handled = QsciScintilla::event(E);
+    SwapStepText();
+    return Handled;
 }
 
 void TMemo::changeEvent(QEvent* E)

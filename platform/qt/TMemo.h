@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReplacedTexts.h"
 #include "TMemoStrings.h"
 #include "Utf8Pieces.h"
 
@@ -11,6 +12,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 // The multi-line editing area: a plain text box that keeps its text exactly
 // as given (no line break is converted), with both scroll bars, no wrapping,
@@ -35,19 +37,23 @@ public:
     // UTF-8 in all, encoded straight into the editor.
     void ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write);
 
-    // Makes room in the undo history for a step of StepBytes (the text it
-    // removes and the text it inserts). The history keeps whole-text
-    // replacements while together they hold at most the undo budget; past
-    // that, every older step is dropped (the editor can only drop all of
-    // them), so the latest replacement can always be undone and the history
-    // holds at most max(budget, latest step) plus what was typed since.
+    // Makes room in the undo history for a whole-text replacement that
+    // removes StepBytes of text: a replacement keeps only the text it
+    // removed. The history keeps such steps while together they hold at
+    // most the undo budget; past that, every older step is dropped (the
+    // editor can only drop all of them), so the latest replacement can
+    // always be undone and the history holds at most max(budget, latest
+    // step) plus what was typed since.
     void MakeRoomForUndo(qsizetype StepBytes);
     void SetUndoBudget(qsizetype Bytes) { UndoBudget = Bytes; }
+    void EmptyUndoHistory();
 
     TMemoStrings& Lines() { return LineView; }
 
 public slots:
     void paste() override;
+    void undo() override;
+    void redo() override;
 
 protected:
     bool event(QEvent* E) override;
@@ -56,6 +62,14 @@ protected:
     void dropEvent(QDropEvent* E) override;
 
 private:
+    using ByteSink = std::function<void(QByteArrayView Bytes)>;
+
+    // Makes the text that Write hands on, NewBytes in all, the whole text,
+    // outside the undo history.
+    void Rewrite(qsizetype NewBytes, const std::function<void(const ByteSink&)>& Write);
+    // The editor has just undone or redone a replacement's step: its text
+    // is swapped in now that the editor accepts changes again.
+    void SwapStepText();
     void ApplyFont();
     void InsertClipboardText(QClipboard::Mode Mode);
     // Inserts Text where the selection is, exactly as it is, as one undo step.
@@ -63,6 +77,10 @@ private:
 
     TMemoStrings LineView{*this};
     qsizetype UndoBudget = qsizetype{64} << 20;
-    // Bytes of whole-text replacements in the undo history.
-    qsizetype UndoHeld = 0;
+    ReplacedTexts Replaced;
+    struct StepDone {
+        int Token;
+        bool Undone;
+    };
+    std::optional<StepDone> StepToSwap;
 };

@@ -55,7 +55,7 @@ void TMemoStrings::AssignTo(TStringList& List) const
 
 void TMemoStrings::MakeRoomForWriteBack() const
 {
-    Memo.MakeRoomForUndo(2 * static_cast<qsizetype>(Memo.SendScintilla(TMemo::SCI_GETLENGTH)));
+    Memo.MakeRoomForUndo(static_cast<qsizetype>(Memo.SendScintilla(TMemo::SCI_GETLENGTH)));
 }
 
 void TMemoStrings::ReleaseText() const noexcept

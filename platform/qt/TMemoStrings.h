@@ -19,8 +19,9 @@ public:
     void AssignTo(TStringList& List) const override;
 
 private:
-    // Lines are read to be sorted and written back as one undo step of about
-    // twice the text: room for it is made before the sort takes its memory.
+    // Lines are read to be sorted and written back as one undo step that
+    // keeps the text read: room for it is made before the sort takes its
+    // memory.
     void MakeRoomForWriteBack() const;
     std::u16string_view SnapshotText() const override;
     void ReleaseText() const noexcept override;

@@ -29,7 +29,7 @@ protected:
     void SetMemoText(const QString& Text)
     {
         Form.Memo1->ReplaceText(Text);
-        Form.Memo1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        Form.Memo1->EmptyUndoHistory();
     }
 
     // Clicks Button as a user would and gives back the error box it led to.
@@ -149,6 +149,8 @@ TEST_F(Commands, SortIsOneUndoStepAndRedoable)
 
     QTest::keyClick(Form.Memo1, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Form.Memo1->Text(), Sorted);
+    QTest::keyClick(Form.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form.Memo1->Text(), Before);
 }
 
 TEST_F(Commands, PasteIsOneUndoStep)
@@ -162,24 +164,69 @@ TEST_F(Commands, PasteIsOneUndoStep)
 }
 
 // Past its budget, the undo history drops its older steps; the latest
-// replacement can still be undone.
+// replacement can still be undone. A replacement keeps the text it removed.
 TEST_F(Commands, UndoHistoryDropsItsOldestStepsPastItsBudget)
 {
-    Form.Memo1->SetUndoBudget(100);
+    Form.Memo1->SetUndoBudget(50);
     const QString Texts[] = {QString(20, u'a'), QString(20, u'b'), QString(20, u'c'), QString(20, u'd')};
     for (const QString& Text : Texts) {
         Board->Text = Text;
         Click(Form.Button1);
     }
-    // a (20 bytes) + b (40) + c (40) fit in 100; d (40) does not.
+    // Steps removing nothing, a (20 bytes) and b (20) fit in 50; c (20) does not.
     Form.Memo1->undo();
     EXPECT_EQ(Form.Memo1->Text(), Texts[2]);
     EXPECT_FALSE(Form.Memo1->isUndoAvailable());
 
     Board->Text = QString(200, u'e');
     Click(Form.Button1);
+    Board->Text = u"f"_s;
+    Click(Form.Button1);
     Form.Memo1->undo();
-    EXPECT_EQ(Form.Memo1->Text(), Texts[2]) << "a step beyond the budget on its own is still kept";
+    EXPECT_EQ(Form.Memo1->Text(), QString(200, u'e')) << "a step beyond the budget on its own is still kept";
+}
+
+// Undo and redo walk back and forth through replacements and what was typed
+// between them, each step exactly.
+TEST_F(Commands, UndoAndRedoWalkThroughReplacementsAndTyping)
+{
+    SetMemoText(u"avant"_s);
+    Form.Memo1->setFocus();
+    Board->Text = u"pomme\rabricot\r\n"_s;
+    Click(Form.Button1);
+    QTest::keyClicks(Form.Memo1, u"x"_s);
+    Click(Form.Button2);
+    const QString Steps[] = {u"abricot\r\nxpomme\r\n"_s, u"xpomme\rabricot\r\n"_s, u"pomme\rabricot\r\n"_s, u"avant"_s};
+    ASSERT_EQ(Form.Memo1->Text(), Steps[0]);
+    for (int Step = 1; Step < 4; ++Step) {
+        QTest::keyClick(Form.Memo1, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Form.Memo1->Text(), Steps[Step]) << "undo " << Step;
+    }
+    EXPECT_FALSE(Form.Memo1->isUndoAvailable());
+    for (int Step = 2; Step >= 0; --Step) {
+        Form.Memo1->redo();
+        EXPECT_EQ(Form.Memo1->Text(), Steps[Step]) << "redo to step " << Step;
+    }
+    EXPECT_FALSE(Form.Memo1->isRedoAvailable());
+    Form.Memo1->undo();
+    EXPECT_EQ(Form.Memo1->Text(), Steps[1]);
+}
+
+// Typing after an undo leaves nothing to redo; undoing goes on from there.
+TEST_F(Commands, TypingAfterUndoingASortLeavesNothingToRedo)
+{
+    SetMemoText(u"b\r\na\r\n"_s);
+    Form.Memo1->setFocus();
+    Click(Form.Button2);
+    Form.Memo1->undo();
+    QTest::keyClicks(Form.Memo1, u"x"_s);
+    ASSERT_EQ(Form.Memo1->Text(), u"xb\r\na\r\n"_s);
+    EXPECT_FALSE(Form.Memo1->isRedoAvailable());
+    Form.Memo1->redo();
+    EXPECT_EQ(Form.Memo1->Text(), u"xb\r\na\r\n"_s);
+    Form.Memo1->undo();
+    EXPECT_EQ(Form.Memo1->Text(), u"b\r\na\r\n"_s);
+    EXPECT_FALSE(Form.Memo1->isUndoAvailable());
 }
 
 struct CopyCase {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+#include <vector>
+
+// The texts that whole-text replacements took out of the memo, one for each
+// such step of its undo history. Undoing a step puts its text back and keeps
+// the text it took out instead; redoing it swaps them again. A step thus
+// holds one text, where the editor's own history would hold two (the text
+// removed and the text inserted).
+class ReplacedTexts {
+public:
+    // A new step that took Text out; returns the token that names it in the
+    // editor's history. The undone steps are dropped with it, as the editor
+    // drops what could be redone once something new is done.
+    int Add(QByteArray Text);
+    // The text kept for Token, which is replaced by Current; the step is now
+    // undone (or redone, if not Undone). Nothing for a token no longer kept.
+    std::optional<QByteArray> Exchange(int Token, QByteArray Current, bool Undone);
+    // Nothing can be redone any more.
+    void DropUndone();
+    void Clear();
+
+    // Bytes of text held in all.
+    qsizetype Bytes() const { return Held; }
+
+private:
+    struct Step {
+        int Token;
+        QByteArray Text;
+        bool Undone;
+    };
+
+    std::vector<Step> Steps;
+    int NextToken = 1;
+    qsizetype Held = 0;
+};
