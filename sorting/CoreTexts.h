@@ -12,5 +12,6 @@ inline constexpr const char* CollationOpenEnd = " » : ";
 // Followed by ICU's error name.
 inline constexpr const char* CollationCopyFailed = "Impossible de copier l'ordre alphabétique : ";
 inline constexpr const char* BadUtf16 = "Texte UTF-16 mal formé";
+inline constexpr const char* BadUtf8 = "Texte UTF-8 mal formé";
 
 } // namespace lindavo::texts

@@ -1,5 +1,6 @@
 #include "LineText.h"
 
+#include "SortFilterUtf8.h"
 #include "TStringList.h"
 
 namespace lindavo {
@@ -11,12 +12,11 @@ std::vector<std::u16string_view> ReadLines(std::u16string_view Text)
     return Lines;
 }
 
-void AddLines(TStringList& List, std::u16string_view Text)
+void SetLines(TStringList& List, std::u16string_view Text)
 {
-    std::size_t Count = 0;
-    ForEachLine(Text, [&](std::size_t, std::size_t) { ++Count; });
-    List.Reserve(Count, Text.size());
-    ForEachLine(Text, [&](std::size_t Offset, std::size_t Length) { List.Add(Text.substr(Offset, Length)); });
+    std::string Bytes;
+    AppendUtf8(Text, Bytes, SurrogateForms::Kept);
+    List.SetText(std::move(Bytes));
 }
 
 std::u16string WriteLines(const TStrings& Lines)
@@ -24,11 +24,11 @@ std::u16string WriteLines(const TStrings& Lines)
     const std::size_t N = Lines.Count();
     std::size_t Size = 2 * N;
     for (std::size_t I = 0; I < N; ++I)
-        Size += Lines.Get(I).size();
+        Size += Utf16Length(Lines.Get(I));
     std::u16string Text;
     Text.reserve(Size);
     for (std::size_t I = 0; I < N; ++I) {
-        Text += Lines.Get(I);
+        AppendDecodedUtf8(Lines.Get(I), Text, SurrogateForms::Kept);
         Text += u"\r\n";
     }
     return Text;
@@ -37,7 +37,7 @@ std::u16string WriteLines(const TStrings& Lines)
 std::u16string SortedText(std::u16string_view Text, const LineCollation& Collation)
 {
     TStringList List(Collation);
-    AddLines(List, Text);
+    SetLines(List, Text);
     List.Sort();
     return WriteLines(List);
 }

@@ -38,10 +38,10 @@ void ForEachLine(const TextView& Text, LineFunction&& Line)
 // The lines of Text by the rule above. The views point into Text.
 std::vector<std::u16string_view> ReadLines(std::u16string_view Text);
 
-// Appends the lines of Text, by the rule above, to List.
-void AddLines(TStringList& List, std::u16string_view Text);
+// Makes the lines of Text, by the rule above, the whole of List.
+void SetLines(TStringList& List, std::u16string_view Text);
 
-// Every line of Lines, in order, each followed by CR LF.
+// Every line of Lines, in order, each followed by CR LF, in UTF-16.
 std::u16string WriteLines(const TStrings& Lines);
 
 // Read, order and write back: the text the "Trier" command leaves behind.

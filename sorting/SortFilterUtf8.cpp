@@ -2,10 +2,6 @@
 
 #include "CoreTexts.h"
 
-#include "LineText.h"
-#include "TStringList.h"
-
-#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -21,7 +17,7 @@ bool InRange(unsigned char Byte, unsigned char Low, unsigned char High)
 
 } // namespace
 
-std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16string& Out)
+std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16string& Out, SurrogateForms Forms)
 {
     // Never more code units than bytes; written in place, trimmed at the end.
     const std::size_t Start = Out.size();
@@ -53,7 +49,7 @@ std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16str
             Low = 0xA0;
         } else if (B0 == 0xED) {
             Length = 3;
-            High = 0x9F;
+            High = Forms == SurrogateForms::Kept ? 0xBF : 0x9F;
         } else if (InRange(B0, 0xE1, 0xEF)) {
             Length = 3;
         } else if (B0 == 0xF0) {
@@ -96,32 +92,24 @@ Utf8Decoded DecodeUtf8(std::string_view Bytes)
     return Result;
 }
 
-std::optional<std::size_t> AddUtf8Lines(TStringList& List, std::string_view Bytes)
+std::size_t Utf16Length(std::string_view Bytes)
 {
-    std::size_t Count = 0;
-    ForEachLine(Bytes, [&](std::size_t, std::size_t) { ++Count; });
-    // Room for the text without its line breaks; the list fills it line by
-    // line, so no part of it is written twice or left untouched but counted.
-    List.Reserve(Count, Bytes.size() + 1 - std::min(Bytes.size() + 1, Count));
-    std::u16string Line;
-    std::optional<std::size_t> InvalidAt;
-    ForEachLine(Bytes, [&](std::size_t Offset, std::size_t Length) {
-        if (InvalidAt)
-            return;
-        Line.clear();
-        if (const auto Bad = AppendDecodedUtf8(Bytes.substr(Offset, Length), Line)) {
-            InvalidAt = Offset + *Bad;
-            return;
-        }
-        List.Add(Line);
-    });
-    if (InvalidAt)
-        List.Clear();
-    return InvalidAt;
+    // One code unit for each byte that starts a character, two for each
+    // that starts a 4-byte one.
+    std::size_t Length = 0;
+    for (const char C : Bytes) {
+        const auto B = static_cast<unsigned char>(C);
+        Length += (B & 0xC0) != 0x80;
+        Length += B >= 0xF0;
+    }
+    return Length;
 }
 
-void AppendUtf8(std::u16string_view Text, std::string& Out)
+void AppendUtf8(std::u16string_view Text, std::string& Out, SurrogateForms Forms)
 {
+    const auto PairAt = [&Text](std::size_t I) {
+        return Text[I] <= 0xDBFF && I + 1 < Text.size() && Text[I + 1] >= 0xDC00 && Text[I + 1] <= 0xDFFF;
+    };
     // The exact size first, so that growing the buffer zeroes no more than
     // is then written, and a lone surrogate is refused before any change.
     std::size_t Size = 0;
@@ -133,9 +121,11 @@ void AppendUtf8(std::u16string_view Text, std::string& Out)
             Size += 2;
         } else if (C < 0xD800 || C > 0xDFFF) {
             Size += 3;
-        } else if (C <= 0xDBFF && I + 1 < Text.size() && Text[I + 1] >= 0xDC00 && Text[I + 1] <= 0xDFFF) {
+        } else if (PairAt(I)) {
             Size += 4;
             ++I;
+        } else if (Forms == SurrogateForms::Kept) {
+            Size += 3;
         } else {
             throw std::invalid_argument(texts::BadUtf16);
         }
@@ -149,7 +139,7 @@ void AppendUtf8(std::u16string_view Text, std::string& Out)
             *P++ = static_cast<char>(C);
             continue;
         }
-        if (C >= 0xD800 && C <= 0xDFFF)
+        if (C >= 0xD800 && C <= 0xDFFF && PairAt(I))
             C = 0x10000 + ((C - 0xD800) << 10) + (Text[++I] - 0xDC00u);
         if (C < 0x800) {
             *P++ = static_cast<char>(0xC0 | (C >> 6));

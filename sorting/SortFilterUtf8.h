@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
-class TStringList;
-
 namespace lindavo {
+
+// How the 3-byte form of a UTF-16 surrogate (ED A0 80 to ED BF BF) is
+// taken: refused, as UTF-8 requires, or kept as that one code unit. The line
+// list holds a lone surrogate of a UTF-16 text (an editing area may hold
+// one) in that form, so that it comes back unchanged.
+enum class SurrogateForms { Refused, Kept };
 
 // UTF-8 decoded to UTF-16, or the offset (from 0) of the first byte that
 // does not start a well-formed sequence: stray continuation bytes, overlong
@@ -21,16 +25,15 @@ Utf8Decoded DecodeUtf8(std::string_view Bytes);
 
 // Appends Bytes decoded to Out; on invalid input leaves Out as it was and
 // returns the offset in Bytes of the first bad byte.
-std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16string& Out);
+std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16string& Out,
+                                             SurrogateForms Forms = SurrogateForms::Refused);
 
-// Appends the lines of the UTF-8 text Bytes (cut as the editing area cuts
-// them) to List, each decoded straight into the list; the text is never held
-// in UTF-16 as a whole. On invalid input List is left empty and the offset of
-// the first bad byte is returned.
-std::optional<std::size_t> AddUtf8Lines(TStringList& List, std::string_view Bytes);
+// The UTF-16 length of Bytes, which are well-formed (either form of
+// surrogates).
+std::size_t Utf16Length(std::string_view Bytes);
 
-// Appends Text as UTF-8. Text holds whole surrogate pairs (it came from
-// DecodeUtf8); a lone surrogate is refused with std::invalid_argument.
-void AppendUtf8(std::u16string_view Text, std::string& Out);
+// Appends Text as UTF-8. A lone surrogate is refused with
+// std::invalid_argument, or kept in its 3-byte form.
+void AppendUtf8(std::u16string_view Text, std::string& Out, SurrogateForms Forms = SurrogateForms::Refused);
 
 } // namespace lindavo

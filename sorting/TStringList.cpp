@@ -1,6 +1,8 @@
 #include "TStringList.h"
 
 #include "CoreTexts.h"
+#include "LineText.h"
+#include "SortFilterUtf8.h"
 
 #include <limits>
 #include <stdexcept>
@@ -8,7 +10,19 @@
 
 namespace {
 
-constexpr std::size_t MaxChars = std::numeric_limits<std::uint32_t>::max();
+using lindavo::SurrogateForms;
+
+constexpr std::size_t MaxBytes = std::numeric_limits<std::uint32_t>::max();
+
+// Line decoded for the collator, into a buffer of the calling thread's that
+// the next call reuses.
+std::u16string_view Decoded(std::string_view Line)
+{
+    thread_local std::u16string Buffer;
+    Buffer.clear();
+    lindavo::AppendDecodedUtf8(Line, Buffer, SurrogateForms::Kept);
+    return Buffer;
+}
 
 } // namespace
 
@@ -27,10 +41,10 @@ std::size_t TStringList::Count() const
     return Entries.size();
 }
 
-std::u16string_view TStringList::Get(std::size_t Index) const
+std::string_view TStringList::Get(std::size_t Index) const
 {
     const Entry& E = Entries.at(Index);
-    return std::u16string_view(Chars).substr(E.Offset, E.Length);
+    return Text.substr(E.Offset, E.Length);
 }
 
 TObject* TStringList::GetObject(std::size_t Index) const
@@ -46,12 +60,17 @@ void TStringList::Assign(const TStrings& Source)
         Source.AssignTo(*this);
 }
 
-void TStringList::Add(std::u16string_view Line, TObject* Object)
+void TStringList::Add(std::string_view Line, TObject* Object)
 {
-    if (Line.size() > MaxChars - Chars.size())
+    std::u16string Scratch;
+    if (lindavo::AppendDecodedUtf8(Line, Scratch, SurrogateForms::Kept))
+        throw std::invalid_argument(lindavo::texts::BadUtf8);
+    Own();
+    if (Line.size() > MaxBytes - Chars.size())
         throw std::length_error(lindavo::texts::TextTooLong);
     const std::size_t Offset = Chars.size();
     Chars.append(Line);
+    Text = Chars;
     // The first object given makes room for the empty ones before it.
     if (Object || !Objects.empty()) {
         Objects.resize(Entries.size(), nullptr);
@@ -60,15 +79,68 @@ void TStringList::Add(std::u16string_view Line, TObject* Object)
     Entries.push_back({static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Line.size())});
 }
 
-void TStringList::Reserve(std::size_t LineCount, std::size_t CharCount)
+std::optional<std::size_t> TStringList::SetText(std::string NewText)
 {
+    Clear();
+    Chars = std::move(NewText);
+    Text = Chars;
+    return ReadText();
+}
+
+std::optional<std::size_t> TStringList::SetTextView(std::string_view NewText)
+{
+    Clear();
+    Text = NewText;
+    return ReadText();
+}
+
+std::optional<std::size_t> TStringList::ReadText()
+{
+    if (Text.size() > MaxBytes) {
+        Clear();
+        throw std::length_error(lindavo::texts::TextTooLong);
+    }
+    std::size_t Lines = 0;
+    lindavo::ForEachLine(Text, [&](std::size_t, std::size_t) { ++Lines; });
+    Entries.reserve(Lines);
+    // Each line is checked as it is taken; one buffer serves them all.
+    std::u16string Scratch;
+    std::optional<std::size_t> InvalidAt;
+    lindavo::ForEachLine(Text, [&](std::size_t Offset, std::size_t Length) {
+        if (InvalidAt)
+            return;
+        Scratch.clear();
+        if (const auto Bad = lindavo::AppendDecodedUtf8(Text.substr(Offset, Length), Scratch, SurrogateForms::Kept)) {
+            InvalidAt = Offset + *Bad;
+            return;
+        }
+        Entries.push_back({static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Length)});
+    });
+    if (InvalidAt)
+        Clear();
+    return InvalidAt;
+}
+
+void TStringList::Own()
+{
+    if (Text.data() != Chars.data() || Text.size() != Chars.size()) {
+        Chars.assign(Text);
+        Text = Chars;
+    }
+}
+
+void TStringList::Reserve(std::size_t LineCount, std::size_t ByteCount)
+{
+    Own();
     Entries.reserve(Entries.size() + LineCount);
-    Chars.reserve(Chars.size() + CharCount);
+    Chars.reserve(Chars.size() + ByteCount);
+    Text = Chars;
 }
 
 void TStringList::Clear()
 {
-    std::u16string().swap(Chars);
+    Text = {};
+    std::string().swap(Chars);
     std::vector<Entry>().swap(Entries);
     std::vector<TObject*>().swap(Objects);
 }
@@ -77,8 +149,10 @@ void TStringList::Sort()
 {
     if (Count() < 2)
         return;
-    // The keys live only while sorting, also when sorting fails.
-    lindavo::SortKeys SortingKeys(Count(), [this](std::size_t I) { return Get(I); }, *Collation);
+    // The keys live only while sorting, also when sorting fails. A line is
+    // decoded just before its key is made, and used before its thread
+    // decodes another.
+    lindavo::SortKeys SortingKeys(Count(), [this](std::size_t I) { return Decoded(Get(I)); }, *Collation);
     Keys = &SortingKeys;
     struct Detach {
         TStringList& List;
@@ -87,9 +161,10 @@ void TStringList::Sort()
     CustomSort([](const TStringList& List, std::size_t I, std::size_t J) { return List.Keys->Compare(I, J); });
 }
 
-int TStringList::CompareStrings(std::u16string_view S1, std::u16string_view S2) const
+int TStringList::CompareStrings(std::string_view S1, std::string_view S2) const
 {
-    return Collation->Compare(S1, S2);
+    const std::u16string First(Decoded(S1));
+    return Collation->Compare(First, Decoded(S2));
 }
 
 void TStringList::ExchangeItems(std::size_t I, std::size_t J)

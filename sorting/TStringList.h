@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,26 +16,41 @@
 // The line list behind "Trier": lines with an object reference each, ordered
 // alphabetically (letter case ignored) for the user's locale on request. Any
 // number of equal lines is accepted.
+//
+// Lines are held in UTF-8, in one text: the list's own, or one it reads in
+// place (SetTextView), so that a large text need not be held twice.
 class TStringList final : public TStrings {
 public:
     // Orders lines with the user's locale.
     TStringList();
     // Orders lines with Collation, which must outlive the list.
     explicit TStringList(const lindavo::LineCollation& Collation);
+    // A copy would point into the other's text.
+    TStringList(const TStringList&) = delete;
+    TStringList& operator=(const TStringList&) = delete;
 
     std::size_t Count() const override;
-    std::u16string_view Get(std::size_t Index) const override;
+    std::string_view Get(std::size_t Index) const override;
     TObject* GetObject(std::size_t Index) const override;
 
     // Empties the list, then appends Source's lines with their objects.
     void Assign(const TStrings& Source) override;
-    void Add(std::u16string_view Line, TObject* Object = nullptr);
+    // Appends Line, UTF-8 as Get gives it; anything else is refused with
+    // std::invalid_argument.
+    void Add(std::string_view Line, TObject* Object = nullptr);
+    // Makes the lines of Text, cut by the editing area's rule, the whole
+    // list, without objects. On text that is not UTF-8 (as Get gives it) the
+    // list stays empty and the offset of the first bad byte is returned.
+    std::optional<std::size_t> SetText(std::string Text);
+    // The same, reading Text where it is: the list points into it, so it
+    // must neither change nor go while the list does.
+    std::optional<std::size_t> SetTextView(std::string_view Text);
     // Empties the list and gives its memory back.
     void Clear();
 
-    // Room for LineCount more lines of CharCount code units in all, so that
+    // Room for LineCount more lines of ByteCount bytes in all, so that
     // filling a large list takes no more memory than it holds.
-    void Reserve(std::size_t LineCount, std::size_t CharCount);
+    void Reserve(std::size_t LineCount, std::size_t ByteCount);
 
     // Orders the whole list through CustomSort with CompareStrings' order.
     void Sort();
@@ -56,23 +72,30 @@ public:
         lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(Count()) - 1, Cmp, Exch);
     }
 
-    // −1, 0 or +1: the list's alphabetical order of two lines.
-    int CompareStrings(std::u16string_view S1, std::u16string_view S2) const;
+    // −1, 0 or +1: the list's alphabetical order of two lines (as Get gives them).
+    int CompareStrings(std::string_view S1, std::string_view S2) const;
 
     // Swaps the entries at I and J, line and object together.
     void ExchangeItems(std::size_t I, std::size_t J);
 
 private:
-    // 8 bytes a line, as a list may hold millions of short lines; the
-    // character store is therefore kept below 4 Gi code units.
+    // 8 bytes a line, as a list may hold millions of short lines; the text
+    // is therefore kept below 4 GiB.
     struct Entry {
         std::uint32_t Offset;
         std::uint32_t Length;
     };
 
+    // Entries for the lines of Text, or the offset of its first bad byte.
+    std::optional<std::size_t> ReadText();
+    // Makes a text read in place the list's own.
+    void Own();
+
     const lindavo::LineCollation* Collation;
-    // Every line's code units; entries point into it.
-    std::u16string Chars;
+    // The list's own text.
+    std::string Chars;
+    // What the entries point into: Chars, or a text read in place.
+    std::string_view Text;
     std::vector<Entry> Entries;
     // Empty while every object is empty, as it always is for "Trier";
     // otherwise one per entry.

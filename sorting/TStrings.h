@@ -14,8 +14,9 @@ public:
     virtual ~TStrings() = default;
 
     virtual std::size_t Count() const = 0;
-    // The line at Index, without its line break; valid until this object changes.
-    virtual std::u16string_view Get(std::size_t Index) const = 0;
+    // The line at Index in UTF-8 (a lone UTF-16 surrogate in its 3-byte
+    // form), without its line break; valid until this object changes.
+    virtual std::string_view Get(std::size_t Index) const = 0;
     virtual TObject* GetObject(std::size_t Index) const = 0;
 
     // Replaces the whole content with the lines (and objects) of Source.

@@ -1,6 +1,7 @@
 #include "TTextLines.h"
 
 #include "LineText.h"
+#include "SortFilterUtf8.h"
 #include "TStringList.h"
 
 std::size_t TTextLines::Count() const
@@ -9,7 +10,7 @@ std::size_t TTextLines::Count() const
     return Lines.size();
 }
 
-std::u16string_view TTextLines::Get(std::size_t Index) const
+std::string_view TTextLines::Get(std::size_t Index) const
 {
     Refresh();
     return Lines.at(Index);
@@ -28,25 +29,35 @@ void TTextLines::AssignTo(TStringList& List) const
         TStrings::AssignTo(List);
         return;
     }
-    struct Release {
-        const TTextLines& Lines;
-        ~Release() { Lines.ReleaseText(); }
-    } ReleaseSnapshot {*this};
-    List.Clear();
-    lindavo::AddLines(List, SnapshotText());
+    List.SetText(TakeSnapshot());
 }
 
 void TTextLines::Invalidate() noexcept
 {
     Stale = true;
-    std::vector<std::u16string_view>().swap(Lines);
+    std::vector<std::string_view>().swap(Lines);
+    std::string().swap(Text);
     ReleaseText();
+}
+
+std::string TTextLines::TakeSnapshot() const
+{
+    struct Release {
+        const TTextLines& Lines;
+        ~Release() { Lines.ReleaseText(); }
+    } ReleaseSnapshot {*this};
+    std::string Bytes;
+    lindavo::AppendUtf8(SnapshotText(), Bytes, lindavo::SurrogateForms::Kept);
+    return Bytes;
 }
 
 void TTextLines::Refresh() const
 {
     if (!Stale)
         return;
-    Lines = lindavo::ReadLines(SnapshotText());
+    Text = TakeSnapshot();
+    Lines.clear();
+    const std::string_view View = Text;
+    lindavo::ForEachLine(View, [&](std::size_t Offset, std::size_t Length) { Lines.push_back(View.substr(Offset, Length)); });
     Stale = false;
 }

@@ -2,6 +2,7 @@
 
 #include "TStrings.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +13,11 @@
 class TTextLines : public TStrings {
 public:
     std::size_t Count() const override;
-    std::u16string_view Get(std::size_t Index) const override;
+    std::string_view Get(std::size_t Index) const override;
     // Lines of an editing area carry no objects.
     TObject* GetObject(std::size_t Index) const override;
-    // Reads the lines straight from a snapshot of the text into List, and
-    // frees the snapshot again unless the lines were already read.
+    // Hands the text of a snapshot to List, which reads its lines, and frees
+    // the snapshot again, unless the lines were already read.
     void AssignTo(TStringList& List) const override;
 
     // The text changed: what was read is freed, and the lines are read
@@ -31,8 +32,11 @@ protected:
     virtual void ReleaseText() const noexcept = 0;
 
 private:
+    // The snapshot's text in the lines' encoding; the snapshot is released.
+    std::string TakeSnapshot() const;
     void Refresh() const;
 
     mutable bool Stale = true;
-    mutable std::vector<std::u16string_view> Lines;
+    mutable std::string Text;
+    mutable std::vector<std::string_view> Lines;
 };

@@ -2,6 +2,7 @@
 // seed and joined with CR LF, the way "Trier" gets it from the editing area.
 #include "LineText.h"
 #include "QuickSort.h"
+#include "SortFilterUtf8.h"
 #include "TStringList.h"
 #include "HostileList.h"
 #include "WordLists.h"
@@ -33,7 +34,7 @@ const std::u16string& ShuffledFrenchWords()
 std::u16string SortedTextCollatorPerComparison(std::u16string_view Text, const LineCollation& Collation)
 {
     TStringList List(Collation);
-    lindavo::AddLines(List, Text);
+    lindavo::SetLines(List, Text);
     List.CustomSort([](const TStringList& L, std::size_t I, std::size_t J) {
         return L.CompareStrings(L.Get(I), L.Get(J));
     });
@@ -97,10 +98,14 @@ std::u16string FirstLines(const std::u16string& Text, std::size_t Count)
 std::u16string SortedTextByKeys(std::u16string_view Text, const LineCollation& Collation, bool Bounded)
 {
     TStringList List(Collation);
-    lindavo::AddLines(List, Text);
+    lindavo::SetLines(List, Text);
     std::vector<std::vector<std::uint8_t>> Keys(List.Count());
-    for (std::size_t I = 0; I < List.Count(); ++I)
-        Collation.AppendKey(List.Get(I), Keys[I]);
+    std::u16string Line;
+    for (std::size_t I = 0; I < List.Count(); ++I) {
+        Line.clear();
+        lindavo::AppendDecodedUtf8(List.Get(I), Line);
+        Collation.AppendKey(Line, Keys[I]);
+    }
     auto Cmp = [&](std::ptrdiff_t I, std::ptrdiff_t J) {
         const auto& A = Keys[static_cast<std::size_t>(I)];
         const auto& B = Keys[static_cast<std::size_t>(J)];

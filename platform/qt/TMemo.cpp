@@ -140,10 +140,10 @@ bool TMemo::HoldsText(QStringView Text) const
 
 void TMemo::ReplaceText(QStringView NewText)
 {
-    ReplaceText(Utf8Size(NewText), [NewText](Utf8Pieces& Pieces) { Pieces.Add(NewText); });
+    ReplaceText(Utf8Size(NewText), [NewText](Utf8Pieces& Pieces, QByteArrayView) { Pieces.Add(NewText); });
 }
 
-void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write)
+void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&, QByteArrayView Replaced)>& Write)
 {
     const QByteArrayView Held = Utf8Text();
     MakeRoomForUndo(Held.size());
@@ -153,9 +153,9 @@ void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&
     const auto Record = qScopeGuard([this, &Removed] {
         SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(Replaced.Add(std::move(Removed))), 0L);
     });
-    Rewrite(NewBytes, [&Write](const ByteSink& Sink) {
+    Rewrite(NewBytes, [&Write, &Removed](const ByteSink& Sink) {
         Utf8Pieces Pieces(Sink);
-        Write(Pieces);
+        Write(Pieces, Removed);
         Pieces.Finish();
     });
 }

@@ -34,8 +34,9 @@ public:
     // Makes NewText the whole text as one undo step and one redraw.
     void ReplaceText(QStringView NewText);
     // The same for the text that Write hands to its pieces, NewBytes of
-    // UTF-8 in all, encoded straight into the editor.
-    void ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write);
+    // UTF-8 in all, encoded straight into the editor. Write also gets a copy
+    // of the text being replaced, which views of that text read instead.
+    void ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&, QByteArrayView Replaced)>& Write);
 
     // Makes room in the undo history for a whole-text replacement that
     // removes StepBytes of text: a replacement keeps only the text it

@@ -1,15 +1,22 @@
 #include "TMemoStrings.h"
 
-#include "SortFilterUtf8.h"
 #include "TMemo.h"
 #include "TStringList.h"
-#include "Utf8Size.h"
+
+#include <functional>
 
 namespace {
 
-QStringView View(std::u16string_view Line)
+QByteArrayView View(std::string_view Bytes)
 {
-    return QStringView(Line.data(), static_cast<qsizetype>(Line.size()));
+    return QByteArrayView(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+}
+
+// Whether Line lies within Text, compared as addresses.
+bool Within(std::string_view Line, QByteArrayView Text)
+{
+    const std::less_equal<const char*> NotAfter;
+    return NotAfter(Text.data(), Line.data()) && NotAfter(Line.data() + Line.size(), Text.data() + Text.size());
 }
 
 } // namespace
@@ -29,15 +36,18 @@ void TMemoStrings::Assign(const TStrings& Source)
         return;
     }
     Invalidate();
-    // The new text is encoded straight into the editor, at its exact size.
     const std::size_t N = Source.Count();
     qsizetype Size = 0;
     for (std::size_t I = 0; I < N; ++I)
-        Size += Utf8Size(View(Source.Get(I))) + 2;
-    Memo.ReplaceText(Size, [&Source, N](Utf8Pieces& Pieces) {
+        Size += static_cast<qsizetype>(Source.Get(I).size()) + 2;
+    // Lines of a list that reads this memo's text in place are read from
+    // the copy that the replacement keeps, as they are written over.
+    const QByteArrayView Held = Memo.Utf8Text();
+    Memo.ReplaceText(Size, [&Source, N, Held](Utf8Pieces& Pieces, QByteArrayView Replaced) {
         for (std::size_t I = 0; I < N; ++I) {
-            Pieces.Add(View(Source.Get(I)));
-            Pieces.Add(u"\r\n");
+            const std::string_view Line = Source.Get(I);
+            Pieces.AddUtf8(Within(Line, Held) ? Replaced.sliced(Line.data() - Held.data(), View(Line).size()) : View(Line));
+            Pieces.AddUtf8("\r\n");
         }
     });
 }
@@ -45,11 +55,11 @@ void TMemoStrings::Assign(const TStrings& Source)
 void TMemoStrings::AssignTo(TStringList& List) const
 {
     MakeRoomForWriteBack();
-    List.Clear();
-    // Bytes that are not UTF-8 (the editor never stores such from this
-    // program) are read as the editor shows them, through a copy of the text.
+    // The list reads the editor's own text in place. Bytes that are not
+    // UTF-8 (the editor never stores such from this program) are read as
+    // the editor shows them, through a copy of the text.
     const QByteArrayView Text = Memo.Utf8Text();
-    if (lindavo::AddUtf8Lines(List, std::string_view(Text.data(), static_cast<std::size_t>(Text.size()))))
+    if (List.SetTextView(std::string_view(Text.data(), static_cast<std::size_t>(Text.size()))))
         TTextLines::AssignTo(List);
 }
 

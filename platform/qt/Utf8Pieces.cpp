@@ -35,6 +35,28 @@ void Utf8Pieces::Add(QStringView Text)
     }
 }
 
+void Utf8Pieces::AddUtf8(QByteArrayView Bytes)
+{
+    while (!Bytes.isEmpty()) {
+        qsizetype Count = std::min(PieceBytes - Used, Bytes.size());
+        // A character is never cut between two pieces, unless it is all
+        // that would fit in an empty one.
+        if (Count < Bytes.size()) {
+            qsizetype Start = Count;
+            while (Start > 0 && (static_cast<unsigned char>(Bytes[Start]) & 0xC0) == 0x80)
+                --Start;
+            Count = Start > 0 || Used > 0 ? Start : Count;
+        }
+        if (Count == 0) {
+            Flush();
+            continue;
+        }
+        std::copy_n(Bytes.data(), Count, Buffer.data() + Used);
+        Used += Count;
+        Bytes = Bytes.sliced(Count);
+    }
+}
+
 void Utf8Pieces::Finish()
 {
     Flush();

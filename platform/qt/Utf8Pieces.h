@@ -7,7 +7,7 @@
 
 #include <functional>
 
-// UTF-16 text handed on in UTF-8 pieces of bounded size, so that a large
+// Text handed on in UTF-8 pieces of bounded size, so that a large
 // text is never held a second time in full. Each Add is encoded on its own,
 // as QString::toUtf8 would: a lone surrogate becomes U+FFFD, also one that
 // ends the text given to Add.
@@ -23,6 +23,8 @@ public:
     Utf8Pieces& operator=(const Utf8Pieces&) = delete;
 
     void Add(QStringView Text);
+    // Bytes already in UTF-8, handed on as they are.
+    void AddUtf8(QByteArrayView Bytes);
     // Hands on what is left; call once after the last Add.
     void Finish();
 

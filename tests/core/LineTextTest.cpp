@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,23 @@ TEST(WriteLinesTest, EveryLineEndsWithCrLf)
 {
     TStringList List(French());
     EXPECT_EQ(WriteLines(List), u"");
-    for (std::u16string_view Line : {u"b", u"", u"a\u00E9"})
+    // A lone surrogate is held in its 3-byte form and comes back as it was.
+    for (std::string_view Line : {"b", "", "a\xC3\xA9", "\xED\xA0\x80z"})
         List.Add(Line);
-    EXPECT_EQ(WriteLines(List), u"b\r\n\r\na\u00E9\r\n");
+    EXPECT_EQ(WriteLines(List), u"b\r\n\r\na\u00E9\r\n\xD800z\r\n");
+}
+
+// What an editing area holds in UTF-16 goes through the list unchanged,
+// lone surrogates included, only reordered.
+TEST(SortedTextTest, KeepsLoneSurrogates)
+{
+    const std::u16string Text = u"z\xDC00\r\n\xD800\r\na\xD83D\r\nb\xD834\xDD1E";
+    std::vector<std::u16string_view> In = ReadLines(Text);
+    const std::u16string Sorted = SortedText(Text, French());
+    std::vector<std::u16string_view> Out = ReadLines(Sorted);
+    std::ranges::sort(In);
+    std::ranges::sort(Out);
+    EXPECT_EQ(In, Out);
 }
 
 struct SortCase {

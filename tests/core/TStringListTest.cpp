@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,9 @@ class TObject {};
 namespace {
 
 
-std::vector<std::u16string> LinesOf(const TStrings& List)
+std::vector<std::string> LinesOf(const TStrings& List)
 {
-    std::vector<std::u16string> Lines;
+    std::vector<std::string> Lines;
     for (std::size_t I = 0; I < List.Count(); ++I)
         Lines.emplace_back(List.Get(I));
     return Lines;
@@ -25,7 +26,7 @@ class TStringListTest : public testing::Test {
 protected:
     TStringListTest()
     {
-        const std::array<std::u16string_view, 4> Lines {u"poire", u"Abricot", u"", u"pomme"};
+        const std::array<std::string_view, 4> Lines {"poire", "Abricot", "", "pomme"};
         for (std::size_t I = 0; I < Lines.size(); ++I)
             List.Add(Lines[I], &Objects[I]);
     }
@@ -37,7 +38,7 @@ protected:
 TEST_F(TStringListTest, SortMovesObjectsWithTheirLines)
 {
     List.Sort();
-    EXPECT_EQ(LinesOf(List), (std::vector<std::u16string> {u"", u"Abricot", u"poire", u"pomme"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"", "Abricot", "poire", "pomme"}));
     EXPECT_EQ(List.GetObject(0), &Objects[2]);
     EXPECT_EQ(List.GetObject(1), &Objects[1]);
     EXPECT_EQ(List.GetObject(2), &Objects[0]);
@@ -47,22 +48,22 @@ TEST_F(TStringListTest, SortMovesObjectsWithTheirLines)
 TEST_F(TStringListTest, ExchangeItemsSwapsLineAndObject)
 {
     List.ExchangeItems(0, 3);
-    EXPECT_EQ(List.Get(0), u"pomme");
+    EXPECT_EQ(List.Get(0), "pomme");
     EXPECT_EQ(List.GetObject(0), &Objects[3]);
-    EXPECT_EQ(List.Get(3), u"poire");
+    EXPECT_EQ(List.Get(3), "poire");
     EXPECT_EQ(List.GetObject(3), &Objects[0]);
 }
 
 TEST_F(TStringListTest, AssignReplacesWithCopies)
 {
     TStringList Copy(French());
-    Copy.Add(u"ancienne ligne");
+    Copy.Add("ancienne ligne");
     Copy.Assign(List);
     EXPECT_EQ(LinesOf(Copy), LinesOf(List));
     EXPECT_EQ(Copy.GetObject(1), &Objects[1]);
     // The copy owns its text: changing the source leaves it alone.
     List.Clear();
-    EXPECT_EQ(Copy.Get(0), u"poire");
+    EXPECT_EQ(Copy.Get(0), "poire");
     Copy.Assign(Copy);
     EXPECT_EQ(Copy.Count(), 4u);
 }
@@ -74,15 +75,15 @@ TEST_F(TStringListTest, CustomSortUsesTheGivenOrder)
         const auto B = L.Get(J).size();
         return A < B ? -1 : (A > B ? 1 : 0);
     });
-    EXPECT_EQ(LinesOf(List), (std::vector<std::u16string> {u"", u"pomme", u"poire", u"Abricot"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"", "pomme", "poire", "Abricot"}));
     EXPECT_EQ(List.GetObject(3), &Objects[1]);
 }
 
 TEST_F(TStringListTest, CompareStringsIgnoresCaseOnly)
 {
-    EXPECT_EQ(List.CompareStrings(u"Pomme", u"pomme"), 0);
-    EXPECT_EQ(List.CompareStrings(u"pomme", u"poire"), 1);
-    EXPECT_EQ(List.CompareStrings(u"cote", u"côte"), -1);
+    EXPECT_EQ(List.CompareStrings("Pomme", "pomme"), 0);
+    EXPECT_EQ(List.CompareStrings("pomme", "poire"), 1);
+    EXPECT_EQ(List.CompareStrings("cote", "côte"), -1);
 }
 
 // The same list sorted again, then grown and sorted once more: nothing of an
@@ -90,19 +91,19 @@ TEST_F(TStringListTest, CompareStringsIgnoresCaseOnly)
 TEST(TStringListResortTest, SortsTheSameListAgain)
 {
     TStringList List(French());
-    for (std::u16string_view Line : {u"Paris", u"paris", u"PARIS"})
+    for (std::string_view Line : {"Paris", "paris", "PARIS"})
         List.Add(Line);
     List.Sort();
-    EXPECT_EQ(LinesOf(List), (std::vector<std::u16string> {u"PARIS", u"paris", u"Paris"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"PARIS", "paris", "Paris"}));
     List.Sort();
-    EXPECT_EQ(LinesOf(List), (std::vector<std::u16string> {u"Paris", u"paris", u"PARIS"}));
-    List.Add(u"zèbre");
-    List.Add(u"Abricot");
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"Paris", "paris", "PARIS"}));
+    List.Add("zèbre");
+    List.Add("Abricot");
     List.ExchangeItems(3, 4);
     List.Sort();
     // Worked through the procedure by hand: the equal lines end up neither
     // in their earlier order nor reversed.
-    EXPECT_EQ(LinesOf(List), (std::vector<std::u16string> {u"Abricot", u"PARIS", u"Paris", u"paris", u"zèbre"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"Abricot", "PARIS", "Paris", "paris", "zèbre"}));
 }
 
 TEST(TStringListSmallTest, SortLeavesShortListsAlone)
@@ -110,10 +111,62 @@ TEST(TStringListSmallTest, SortLeavesShortListsAlone)
     TStringList List(French());
     List.Sort();
     EXPECT_EQ(List.Count(), 0u);
-    List.Add(u"seule");
+    List.Add("seule");
     List.Sort();
-    EXPECT_EQ(LinesOf(List), std::vector<std::u16string> {u"seule"});
+    EXPECT_EQ(LinesOf(List), std::vector<std::string> {"seule"});
     EXPECT_THROW(List.Get(1), std::out_of_range);
+}
+
+struct ReadCase {
+    const char* Name;
+    std::string_view Text;
+    std::vector<std::string> Lines;
+    std::optional<std::size_t> InvalidAt;
+};
+
+class TStringListReadTest : public testing::TestWithParam<ReadCase> {};
+
+// Either way of handing a text over reads the same lines, and refuses the
+// same bytes, leaving the list empty.
+TEST_P(TStringListReadTest, ReadsTheLinesOfAText)
+{
+    const ReadCase& C = GetParam();
+    TStringList Owning(French());
+    Owning.Add("ancienne ligne");
+    EXPECT_EQ(Owning.SetText(std::string(C.Text)), C.InvalidAt);
+    EXPECT_EQ(LinesOf(Owning), C.Lines);
+    TStringList Reading(French());
+    EXPECT_EQ(Reading.SetTextView(C.Text), C.InvalidAt);
+    EXPECT_EQ(LinesOf(Reading), C.Lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TStringListReadTest, testing::Values(
+    ReadCase{"Empty", "", {}, std::nullopt},
+    ReadCase{"EveryBreak", "un\r\ndeux\rtrois\nquatre\r\n\r\n", {"un", "deux", "trois", "quatre", ""}, std::nullopt},
+    ReadCase{"LoneSurrogateForm", "a\xED\xA0\x80\nb", {"a\xED\xA0\x80", "b"}, std::nullopt},
+    ReadCase{"BadByteInSecondLine", "\xC3\xA9t\xC3\xA9\r\nab\xFF", {}, std::size_t{9}},
+    ReadCase{"CutSequenceAtTheEnd", "ok\n\xE2\x82", {}, std::size_t{3}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(TStringListAddTest, RefusesBytesThatAreNotUtf8)
+{
+    TStringList List(French());
+    EXPECT_THROW(List.Add("\xC3"), std::invalid_argument);
+    EXPECT_THROW(List.Add("\xC0\xAF"), std::invalid_argument);
+    EXPECT_EQ(List.Count(), 0u);
+}
+
+// Lines added to a list that reads a text in place go to a copy of its own:
+// the text read is left as it was.
+TEST(TStringListAddTest, AddingToATextReadInPlaceLeavesThatText)
+{
+    const std::string Text = "poire\r\nabricot\r\n";
+    TStringList List(French());
+    ASSERT_EQ(List.SetTextView(Text), std::nullopt);
+    List.Add("figue");
+    List.Sort();
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"abricot", "figue", "poire"}));
+    EXPECT_EQ(Text, "poire\r\nabricot\r\n");
 }
 
 } // namespace

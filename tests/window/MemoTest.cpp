@@ -121,10 +121,10 @@ TEST_F(Memo, LinesFollowTheTextAsItChanges)
     Box.ReplaceText(u"un\rdeux\n"_s);
     TStrings& Lines = Box.Lines();
     ASSERT_EQ(Lines.Count(), 2u);
-    EXPECT_EQ(Lines.Get(1), u"deux");
+    EXPECT_EQ(Lines.Get(1), "deux");
     QTest::keyClicks(&Box, u"x"_s);
     ASSERT_EQ(Lines.Count(), 2u);
-    EXPECT_EQ(Lines.Get(0), u"xun");
+    EXPECT_EQ(Lines.Get(0), "xun");
     EXPECT_EQ(Lines.GetObject(0), nullptr);
 }
 
@@ -138,9 +138,9 @@ TEST_F(Memo, ListReadsTheSameLinesAsTheLineView)
     TStringList List;
     List.Assign(Box.Lines());
     ASSERT_EQ(List.Count(), 4u);
-    EXPECT_EQ(List.Get(0), u"ét\uFFFD");
-    EXPECT_EQ(List.Get(1), u"\uFFFD");
-    EXPECT_EQ(List.Get(2), u"𝄞");
+    EXPECT_EQ(List.Get(0), "ét\uFFFD");
+    EXPECT_EQ(List.Get(1), "\uFFFD");
+    EXPECT_EQ(List.Get(2), "𝄞");
     for (std::size_t I = 0; I < List.Count(); ++I)
         EXPECT_EQ(List.Get(I), Box.Lines().Get(I));
 }
