@@ -58,6 +58,13 @@ int main(int argc, char** argv)
     TForm1 Form;
     (void)ShowAndExpose(Form);
     QTest::qWait(50);
+    // What the program holds once it has run each command on one line (the
+    // baseline of the whole-program figure): the collator is open.
+    Board->Text = QStringLiteral("une ligne\r\n");
+    Form.Button1->click();
+    Form.Button2->click();
+    Form.Memo1->ReplaceText(QString());
+    Form.Memo1->EmptyUndoHistory();
 
     qint64 TextBytes = 0;
     {
