@@ -2,7 +2,7 @@
 // writes the result, each line followed by CR LF, on stdout.
 #include "SortFilterTexts.h"
 #include "StandardStreams.h"
-#include "Utf8LineList.h"
+#include "TStringList.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,7 +72,7 @@ bool WriteAll(std::string_view Bytes)
 
 // Start, then the lines of List, each followed by CR LF, written in large
 // chunks straight from the text the list points into.
-bool WriteList(std::string_view Start, const lindavo::Utf8LineList& List)
+bool WriteList(std::string_view Start, const TStringList& List)
 {
     std::string Buffer;
     Buffer.reserve(ChunkSize + 64);
@@ -98,8 +98,8 @@ int Run()
     }
     const std::string_view Mark = std::string_view(Bytes).starts_with(ByteOrderMark) ? ByteOrderMark : "";
     // The lines stay where they were read: the list only points into them.
-    lindavo::Utf8LineList List;
-    if (const auto InvalidAt = List.Read(std::string_view(Bytes).substr(Mark.size()))) {
+    TStringList List;
+    if (const auto InvalidAt = List.SetTextView(std::string_view(Bytes).substr(Mark.size()), lindavo::SurrogateForms::Refused)) {
         Complain(texts::InvalidUtf8 + std::to_string(Mark.size() + *InvalidAt));
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "LineText.h"
 #include "SortFilterUtf8.h"
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -38,18 +39,19 @@ TStringList::TStringList(const lindavo::LineCollation& Collation)
 
 std::size_t TStringList::Count() const
 {
-    return Entries.size();
+    return Starts.size();
 }
 
 std::string_view TStringList::Get(std::size_t Index) const
 {
-    const Entry& E = Entries.at(Index);
-    return Text.substr(E.Offset, E.Length);
+    const std::size_t Start = Starts.at(Index);
+    const std::size_t End = Text.find_first_of("\r\n", Start);
+    return Text.substr(Start, End == std::string_view::npos ? std::string_view::npos : End - Start);
 }
 
 TObject* TStringList::GetObject(std::size_t Index) const
 {
-    if (Index >= Entries.size())
+    if (Index >= Starts.size())
         throw std::out_of_range("TStringList::GetObject");
     return Objects.empty() ? nullptr : Objects[Index];
 }
@@ -62,39 +64,51 @@ void TStringList::Assign(const TStrings& Source)
 
 void TStringList::Add(std::string_view Line, TObject* Object)
 {
+    if (Line.find_first_of("\r\n") != std::string_view::npos)
+        throw std::invalid_argument(lindavo::texts::BreakInLine);
     std::u16string Scratch;
     if (lindavo::AppendDecodedUtf8(Line, Scratch, SurrogateForms::Kept))
         throw std::invalid_argument(lindavo::texts::BadUtf8);
     Own();
-    if (Line.size() > MaxBytes - Chars.size())
+    if (Line.size() >= MaxBytes - Chars.size())
         throw std::length_error(lindavo::texts::TextTooLong);
-    const std::size_t Offset = Chars.size();
+    const std::size_t Start = Chars.size();
     Chars.append(Line);
+    Chars += '\n';
     Text = Chars;
     // The first object given makes room for the empty ones before it.
     if (Object || !Objects.empty()) {
-        Objects.resize(Entries.size(), nullptr);
+        Objects.resize(Starts.size(), nullptr);
         Objects.push_back(Object);
     }
-    Entries.push_back({static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Line.size())});
+    Starts.push_back(static_cast<std::uint32_t>(Start));
 }
 
-std::optional<std::size_t> TStringList::SetText(std::string NewText)
+std::optional<std::size_t> TStringList::SetText(std::string NewText, SurrogateForms Forms)
 {
     Clear();
     Chars = std::move(NewText);
     Text = Chars;
-    return ReadText();
+    return ReadText(Forms);
 }
 
-std::optional<std::size_t> TStringList::SetTextView(std::string_view NewText)
+std::optional<std::size_t> TStringList::SetTextView(std::string_view NewText, SurrogateForms Forms)
 {
     Clear();
     Text = NewText;
-    return ReadText();
+    return ReadText(Forms);
 }
 
-std::optional<std::size_t> TStringList::ReadText()
+void TStringList::TextMoved(const char* From, std::string_view To) const
+{
+    if (Text.data() == Chars.data())
+        return;
+    const std::less_equal<const char*> NotAfter;
+    if (NotAfter(From, Text.data()) && NotAfter(Text.data() + Text.size(), From + To.size()))
+        Text = To.substr(static_cast<std::size_t>(Text.data() - From), Text.size());
+}
+
+std::optional<std::size_t> TStringList::ReadText(SurrogateForms Forms)
 {
     if (Text.size() > MaxBytes) {
         Clear();
@@ -102,7 +116,7 @@ std::optional<std::size_t> TStringList::ReadText()
     }
     std::size_t Lines = 0;
     lindavo::ForEachLine(Text, [&](std::size_t, std::size_t) { ++Lines; });
-    Entries.reserve(Lines);
+    Starts.reserve(Lines);
     // Each line is checked as it is taken; one buffer serves them all.
     std::u16string Scratch;
     std::optional<std::size_t> InvalidAt;
@@ -110,11 +124,11 @@ std::optional<std::size_t> TStringList::ReadText()
         if (InvalidAt)
             return;
         Scratch.clear();
-        if (const auto Bad = lindavo::AppendDecodedUtf8(Text.substr(Offset, Length), Scratch, SurrogateForms::Kept)) {
+        if (const auto Bad = lindavo::AppendDecodedUtf8(Text.substr(Offset, Length), Scratch, Forms)) {
             InvalidAt = Offset + *Bad;
             return;
         }
-        Entries.push_back({static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Length)});
+        Starts.push_back(static_cast<std::uint32_t>(Offset));
     });
     if (InvalidAt)
         Clear();
@@ -123,17 +137,19 @@ std::optional<std::size_t> TStringList::ReadText()
 
 void TStringList::Own()
 {
-    if (Text.data() != Chars.data() || Text.size() != Chars.size()) {
+    if (Text.data() != Chars.data() || Text.size() != Chars.size())
         Chars.assign(Text);
-        Text = Chars;
-    }
+    // The last line may end where the text does.
+    if (!Chars.empty() && Chars.back() != '\n' && Chars.back() != '\r')
+        Chars += '\n';
+    Text = Chars;
 }
 
 void TStringList::Reserve(std::size_t LineCount, std::size_t ByteCount)
 {
     Own();
-    Entries.reserve(Entries.size() + LineCount);
-    Chars.reserve(Chars.size() + ByteCount);
+    Starts.reserve(Starts.size() + LineCount);
+    Chars.reserve(Chars.size() + ByteCount + LineCount);
     Text = Chars;
 }
 
@@ -141,7 +157,7 @@ void TStringList::Clear()
 {
     Text = {};
     std::string().swap(Chars);
-    std::vector<Entry>().swap(Entries);
+    std::vector<std::uint32_t>().swap(Starts);
     std::vector<TObject*>().swap(Objects);
 }
 
@@ -169,7 +185,7 @@ int TStringList::CompareStrings(std::string_view S1, std::string_view S2) const
 
 void TStringList::ExchangeItems(std::size_t I, std::size_t J)
 {
-    std::swap(Entries.at(I), Entries.at(J));
+    std::swap(Starts.at(I), Starts.at(J));
     if (!Objects.empty())
         std::swap(Objects[I], Objects[J]);
     if (Keys)

@@ -2,6 +2,7 @@
 
 #include "LineCollation.h"
 #include "QuickSort.h"
+#include "SortFilterUtf8.h"
 #include "SortKeys.h"
 #include "TStrings.h"
 
@@ -18,7 +19,10 @@
 // number of equal lines is accepted.
 //
 // Lines are held in UTF-8, in one text: the list's own, or one it reads in
-// place (SetTextView), so that a large text need not be held twice.
+// place (SetTextView), so that a large text need not be held twice. Beside
+// the text, a line takes 4 bytes (where it starts: it ends at the next line
+// break, as no line holds one), as a list may hold millions of short lines;
+// the text is therefore kept below 4 GiB.
 class TStringList final : public TStrings {
 public:
     // Orders lines with the user's locale.
@@ -35,16 +39,20 @@ public:
 
     // Empties the list, then appends Source's lines with their objects.
     void Assign(const TStrings& Source) override;
-    // Appends Line, UTF-8 as Get gives it; anything else is refused with
-    // std::invalid_argument.
+    // Appends Line, UTF-8 as Get gives it and without line break; anything
+    // else is refused with std::invalid_argument.
     void Add(std::string_view Line, TObject* Object = nullptr);
     // Makes the lines of Text, cut by the editing area's rule, the whole
-    // list, without objects. On text that is not UTF-8 (as Get gives it) the
-    // list stays empty and the offset of the first bad byte is returned.
-    std::optional<std::size_t> SetText(std::string Text);
+    // list, without objects. On text that is not UTF-8 (as Get gives it, or
+    // strictly so if Forms refuses surrogates) the list stays empty and the
+    // offset of the first bad byte is returned.
+    std::optional<std::size_t> SetText(std::string Text, lindavo::SurrogateForms Forms = lindavo::SurrogateForms::Kept);
     // The same, reading Text where it is: the list points into it, so it
     // must neither change nor go while the list does.
-    std::optional<std::size_t> SetTextView(std::string_view Text);
+    std::optional<std::size_t> SetTextView(std::string_view Text,
+                                           lindavo::SurrogateForms Forms = lindavo::SurrogateForms::Kept);
+    // A text read in place that moved is read where it now stands.
+    void TextMoved(const char* From, std::string_view To) const override;
     // Empties the list and gives its memory back.
     void Clear();
 
@@ -79,24 +87,19 @@ public:
     void ExchangeItems(std::size_t I, std::size_t J);
 
 private:
-    // 8 bytes a line, as a list may hold millions of short lines; the text
-    // is therefore kept below 4 GiB.
-    struct Entry {
-        std::uint32_t Offset;
-        std::uint32_t Length;
-    };
-
-    // Entries for the lines of Text, or the offset of its first bad byte.
-    std::optional<std::size_t> ReadText();
-    // Makes a text read in place the list's own.
+    // Where the lines of Text start, or the offset of its first bad byte.
+    std::optional<std::size_t> ReadText(lindavo::SurrogateForms Forms);
+    // Makes the text the list's own, ending with a line break, so that
+    // lines can be added after it.
     void Own();
 
     const lindavo::LineCollation* Collation;
     // The list's own text.
     std::string Chars;
-    // What the entries point into: Chars, or a text read in place.
-    std::string_view Text;
-    std::vector<Entry> Entries;
+    // What the lines are in: Chars, or a text read in place (which may
+    // move, the lines staying the same).
+    mutable std::string_view Text;
+    std::vector<std::uint32_t> Starts;
     // Empty while every object is empty, as it always is for "Trier";
     // otherwise one per entry.
     std::vector<TObject*> Objects;

@@ -3,20 +3,11 @@
 #include "TMemo.h"
 #include "TStringList.h"
 
-#include <functional>
-
 namespace {
 
 QByteArrayView View(std::string_view Bytes)
 {
     return QByteArrayView(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
-}
-
-// Whether Line lies within Text, compared as addresses.
-bool Within(std::string_view Line, QByteArrayView Text)
-{
-    const std::less_equal<const char*> NotAfter;
-    return NotAfter(Text.data(), Line.data()) && NotAfter(Line.data() + Line.size(), Text.data() + Text.size());
 }
 
 } // namespace
@@ -40,13 +31,13 @@ void TMemoStrings::Assign(const TStrings& Source)
     qsizetype Size = 0;
     for (std::size_t I = 0; I < N; ++I)
         Size += static_cast<qsizetype>(Source.Get(I).size()) + 2;
-    // Lines of a list that reads this memo's text in place are read from
-    // the copy that the replacement keeps, as they are written over.
+    // A list that reads this memo's text in place reads it from the copy
+    // that the replacement keeps, as the editor's own is written over.
     const QByteArrayView Held = Memo.Utf8Text();
     Memo.ReplaceText(Size, [&Source, N, Held](Utf8Pieces& Pieces, QByteArrayView Replaced) {
+        Source.TextMoved(Held.data(), std::string_view(Replaced.data(), static_cast<std::size_t>(Replaced.size())));
         for (std::size_t I = 0; I < N; ++I) {
-            const std::string_view Line = Source.Get(I);
-            Pieces.AddUtf8(Within(Line, Held) ? Replaced.sliced(Line.data() - Held.data(), View(Line).size()) : View(Line));
+            Pieces.AddUtf8(View(Source.Get(I)));
             Pieces.AddUtf8("\r\n");
         }
     });

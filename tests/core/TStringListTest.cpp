@@ -148,25 +148,56 @@ INSTANTIATE_TEST_SUITE_P(Texts, TStringListReadTest, testing::Values(
     ReadCase{"CutSequenceAtTheEnd", "ok\n\xE2\x82", {}, std::size_t{3}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST(TStringListAddTest, RefusesBytesThatAreNotUtf8)
+struct StrictCase {
+    const char* Name;
+    std::string_view Text;
+    std::size_t Offset;
+};
+
+class TStringListStrictTest : public testing::TestWithParam<StrictCase> {};
+
+// Strict reading, as the command-line filter reads its input, also refuses
+// the form that keeps a lone surrogate.
+TEST_P(TStringListStrictTest, RefusesWithTheFirstBadByte)
 {
     TStringList List(French());
-    EXPECT_THROW(List.Add("\xC3"), std::invalid_argument);
-    EXPECT_THROW(List.Add("\xC0\xAF"), std::invalid_argument);
+    EXPECT_EQ(List.SetTextView(GetParam().Text, lindavo::SurrogateForms::Refused), GetParam().Offset);
+    EXPECT_EQ(List.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TStringListStrictTest, testing::Values(
+    StrictCase {"StrayContinuation", "ab\r\n\x80" "c", 4},
+    StrictCase {"InTheLastLine", "un\ndeux\ntr\xC3", 10},
+    StrictCase {"Surrogate", "a\r\n\xED\xA0\x80", 3},
+    StrictCase {"Overlong", "ok\r\xC0\xAF", 3}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(TStringListAddTest, RefusesWhatALineCannotHold)
+{
+    TStringList List(French());
+    for (const std::string_view Bad : {"\xC3", "\xC0\xAF", "a\rb", "a\n", "\r\n"})
+        EXPECT_THROW(List.Add(Bad), std::invalid_argument) << Bad;
     EXPECT_EQ(List.Count(), 0u);
 }
 
 // Lines added to a list that reads a text in place go to a copy of its own:
 // the text read is left as it was.
-TEST(TStringListAddTest, AddingToATextReadInPlaceLeavesThatText)
+// A text whose last line has no break, read in place or handed over, takes
+// more lines after it; the text read in place is left as it was.
+TEST(TStringListAddTest, AddsAfterATextEndingWithoutBreak)
 {
-    const std::string Text = "poire\r\nabricot\r\n";
-    TStringList List(French());
-    ASSERT_EQ(List.SetTextView(Text), std::nullopt);
-    List.Add("figue");
-    List.Sort();
-    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"abricot", "figue", "poire"}));
-    EXPECT_EQ(Text, "poire\r\nabricot\r\n");
+    const std::string Text = "poire\r\nabricot";
+    TStringList Reading(French());
+    ASSERT_EQ(Reading.SetTextView(Text), std::nullopt);
+    TStringList Owning(French());
+    ASSERT_EQ(Owning.SetText(Text), std::nullopt);
+    for (TStringList* List : {&Reading, &Owning}) {
+        List->Add("figue");
+        List->Add("");
+        List->Sort();
+        EXPECT_EQ(LinesOf(*List), (std::vector<std::string> {"", "abricot", "figue", "poire"}));
+    }
+    EXPECT_EQ(Text, "poire\r\nabricot");
 }
 
 } // namespace
