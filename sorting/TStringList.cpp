@@ -44,9 +44,13 @@ std::size_t TStringList::Count() const
 
 std::string_view TStringList::Get(std::size_t Index) const
 {
+    // Lines are short as a rule: a plain scan beats searching for either
+    // break character.
     const std::size_t Start = Starts.at(Index);
-    const std::size_t End = Text.find_first_of("\r\n", Start);
-    return Text.substr(Start, End == std::string_view::npos ? std::string_view::npos : End - Start);
+    std::size_t End = Start;
+    while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n')
+        ++End;
+    return Text.substr(Start, End - Start);
 }
 
 TObject* TStringList::GetObject(std::size_t Index) const
