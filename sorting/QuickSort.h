@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <thread>
 
 namespace lindavo {
 
@@ -19,6 +22,9 @@ constexpr std::uint64_t ComparisonBudget(std::size_t Count)
 
 // No bound: the procedure alone, whatever a list costs it.
 inline constexpr std::uint64_t UnboundedComparisons = std::numeric_limits<std::uint64_t>::max();
+
+// The smallest part worth ordering on a thread of its own.
+inline constexpr std::ptrdiff_t MinPartPerThread = 20000;
 
 namespace detail {
 
@@ -51,7 +57,7 @@ void HeapSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch)
 
 template <class Compare, class Exchange>
 void BoundedQuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch, std::uint64_t& Left,
-                      bool& FellBack)
+                      bool& FellBack, unsigned Helpers)
 {
     // Every comparison of the procedure is paid for; once the budget is
     // spent, each part still to order is heapsorted instead.
@@ -90,15 +96,47 @@ void BoundedQuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange
                 --J;
             }
         } while (I <= J);
+        // The shorter part is ordered by a nested call, the longer one by
+        // this loop.
+        std::ptrdiff_t NestedL = L;
+        std::ptrdiff_t NestedR = J;
         if (J - L > R - I) {
-            if (I < R)
-                BoundedQuickSort(I, R, Cmp, Exch, Left, FellBack);
+            NestedL = I;
+            NestedR = R;
             R = J;
         } else {
-            if (L < J)
-                BoundedQuickSort(L, J, Cmp, Exch, Left, FellBack);
             L = I;
         }
+        if (NestedL >= NestedR)
+            continue;
+        if (Helpers == 0 || NestedR - NestedL + 1 < MinPartPerThread) {
+            BoundedQuickSort(NestedL, NestedR, Cmp, Exch, Left, FellBack, 0);
+            continue;
+        }
+        // The two parts hold different entries, so they are ordered side by
+        // side, the nested one on a thread of its own. It gets a share of the
+        // budget fixed beforehand, as much as a whole list of its size: an
+        // ordinary list spends neither share, and ends exactly as ordered
+        // one part after the other.
+        std::uint64_t Share = std::min(Left, ComparisonBudget(static_cast<std::size_t>(NestedR - NestedL + 1)));
+        Left -= Share;
+        const unsigned NestedHelpers = (Helpers - 1) / 2;
+        bool NestedFellBack = false;
+        std::exception_ptr Failure;
+        {
+            std::jthread Helper([&, NestedL, NestedR] {
+                try {
+                    BoundedQuickSort(NestedL, NestedR, Cmp, Exch, Share, NestedFellBack, NestedHelpers);
+                } catch (...) {
+                    Failure = std::current_exception();
+                }
+            });
+            BoundedQuickSort(L, R, Cmp, Exch, Left, FellBack, Helpers - 1 - NestedHelpers);
+        }
+        if (Failure)
+            std::rethrow_exception(Failure);
+        FellBack = FellBack || NestedFellBack;
+        return;
     }
 }
 
@@ -115,14 +153,20 @@ void BoundedQuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange
 // unordered are heapsorted, which orders them just as well; only lines that
 // compare equal may then end in another order than the procedure alone gives.
 // Returns true when the procedure alone ordered the list.
+//
+// With Helpers, up to that many more threads order large parts side by side;
+// Compare and Exchange are then called from several threads at once, on
+// different entries.
 template <class Compare, class Exchange>
-bool QuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch, std::uint64_t Budget)
+bool QuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch, std::uint64_t Budget,
+               unsigned Helpers = 0)
 {
     bool FellBack = false;
-    detail::BoundedQuickSort(L, R, Cmp, Exch, Budget, FellBack);
+    detail::BoundedQuickSort(L, R, Cmp, Exch, Budget, FellBack, Helpers);
     return !FellBack;
 }
 
+// The same with the budget for the entries ordered.
 template <class Compare, class Exchange>
 bool QuickSort(std::ptrdiff_t L, std::ptrdiff_t R, Compare& Cmp, Exchange& Exch)
 {

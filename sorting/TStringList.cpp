@@ -4,9 +4,11 @@
 #include "LineText.h"
 #include "SortFilterUtf8.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -178,7 +180,10 @@ void TStringList::Sort()
         TStringList& List;
         ~Detach() { List.Keys = nullptr; }
     } DetachKeys {*this};
-    CustomSort([](const TStringList& List, std::size_t I, std::size_t J) { return List.Keys->Compare(I, J); });
+    // Comparing keys only reads them: parts of a long list are ordered on
+    // all cores.
+    const unsigned Helpers = std::max(1U, std::thread::hardware_concurrency()) - 1;
+    CustomSort([](const TStringList& List, std::size_t I, std::size_t J) { return List.Keys->Compare(I, J); }, Helpers);
 }
 
 int TStringList::CompareStrings(std::string_view S1, std::string_view S2) const

@@ -64,10 +64,12 @@ public:
     void Sort();
 
     // Runs QuickSort over the whole list with Compare(List, Index1, Index2)
-    // giving the order; does nothing for fewer than two lines.
+    // giving the order; does nothing for fewer than two lines. With
+    // Helpers, up to that many more threads order parts of the list side by
+    // side, calling Compare at once: only for a Compare that allows it.
     template <class Compare>
         requires std::invocable<Compare&, const TStringList&, std::size_t, std::size_t>
-    void CustomSort(Compare SortCompare)
+    void CustomSort(Compare SortCompare, unsigned Helpers = 0)
     {
         if (Count() < 2)
             return;
@@ -77,7 +79,8 @@ public:
         auto Exch = [this](std::ptrdiff_t I, std::ptrdiff_t J) {
             ExchangeItems(static_cast<std::size_t>(I), static_cast<std::size_t>(J));
         };
-        lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(Count()) - 1, Cmp, Exch);
+        lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(Count()) - 1, Cmp, Exch, lindavo::ComparisonBudget(Count()),
+                           Helpers);
     }
 
     // −1, 0 or +1: the list's alphabetical order of two lines (as Get gives them).

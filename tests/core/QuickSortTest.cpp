@@ -108,6 +108,67 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ListShapeTest, testing::Values(
     ShapeCase {"TwoSortedRuns", [](std::size_t I, std::size_t N) { return I % (N / 2); }, false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Where each entry ends, by its first position, with Helpers more threads.
+std::vector<std::size_t> EndPlaces(const std::vector<std::size_t>& Values, std::uint64_t Budget, unsigned Helpers)
+{
+    std::vector<std::size_t> From(Values.size());
+    std::iota(From.begin(), From.end(), std::size_t {0});
+    auto Cmp = [&](std::ptrdiff_t X, std::ptrdiff_t Y) {
+        const std::size_t A = Values[From[static_cast<std::size_t>(X)]];
+        const std::size_t B = Values[From[static_cast<std::size_t>(Y)]];
+        return A < B ? -1 : (A > B ? 1 : 0);
+    };
+    auto Exch = [&](std::ptrdiff_t X, std::ptrdiff_t Y) {
+        std::swap(From[static_cast<std::size_t>(X)], From[static_cast<std::size_t>(Y)]);
+    };
+    lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(Values.size()) - 1, Cmp, Exch, Budget, Helpers);
+    return From;
+}
+
+struct SideBySideCase {
+    const char* Name;
+    std::vector<std::size_t> (*Values)();
+};
+
+class SideBySideTest : public testing::TestWithParam<SideBySideCase> {};
+
+// Parts ordered side by side end exactly as ordered one after the other,
+// equal values included (the procedure moves them too).
+TEST_P(SideBySideTest, EndsAsTheProcedureOnOneThread)
+{
+    const std::vector<std::size_t> Values = GetParam().Values();
+    const std::uint64_t Budget = lindavo::ComparisonBudget(Values.size());
+    const std::vector<std::size_t> OneThread = EndPlaces(Values, Budget, 0);
+    for (const unsigned Helpers : {1U, 3U})
+        EXPECT_EQ(EndPlaces(Values, Budget, Helpers), OneThread) << Helpers << " more threads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SideBySideTest, testing::Values(
+    SideBySideCase {"ShuffledWithManyEqual", [] {
+        std::vector<std::size_t> V(200000);
+        std::mt19937 Random(9);
+        for (std::size_t& X : V)
+            X = Random() % 1000;
+        return V;
+    }},
+    SideBySideCase {"Shuffled", [] {
+        std::vector<std::size_t> V(200000);
+        std::iota(V.begin(), V.end(), std::size_t {0});
+        std::shuffle(V.begin(), V.end(), std::mt19937(10));
+        return V;
+    }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A hostile list ordered side by side still ends in order.
+TEST(SideBySideHostileTest, EndsInOrder)
+{
+    constexpr std::size_t Count = 100000;
+    const std::vector<std::size_t> Ranks = HostileRanks(Count);
+    const std::vector<std::size_t> From = EndPlaces(Ranks, lindavo::ComparisonBudget(Count), 3);
+    for (std::size_t I = 0; I < Count; ++I)
+        ASSERT_EQ(Ranks[From[I]], I);
+}
+
 // The real list with the real order: the hostile lines come out in rank order.
 TEST(HostileListTest, SortsCorrectlyInTheLineList)
 {
