@@ -22,7 +22,7 @@ std::size_t SliceCount(std::size_t Lines)
 
 } // namespace
 
-SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& Collation)
+SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& Collation, std::size_t TextBytes)
 {
     const std::size_t Slices = SliceCount(Count);
     // Every record is written by its slice; none needs zeroing first.
@@ -35,11 +35,10 @@ SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& C
         const std::size_t End = Count * (Slice + 1) / Slices;
         std::vector<std::uint8_t>& Block = Blocks[Slice];
         std::vector<std::uint8_t> Key;
-        // Room for about what the keys need; pages never written cost nothing.
-        std::size_t Room = 0;
-        for (std::size_t I = Begin; I < End; ++I)
-            Room += Line(I).size() + 2;
-        Block.reserve(Room);
+        // Room for about what the keys need, the slice's share of the text;
+        // pages never written cost nothing.
+        Block.reserve(static_cast<std::size_t>(static_cast<double>(TextBytes) * static_cast<double>(End - Begin) /
+                                               static_cast<double>(Count)));
         for (std::size_t I = Begin; I < End; ++I) {
             Key.clear();
             const std::size_t Length = SliceCollation.AppendKey(Line(I), Key);

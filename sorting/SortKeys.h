@@ -27,8 +27,10 @@ public:
 
     // The keys of Count lines, Line(I) giving line I. A long list is cut into
     // slices whose keys are computed side by side, each with a collator of
-    // its own.
-    SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& Collation);
+    // its own. TextBytes, the size of the lines' text with their breaks,
+    // sizes the room made for the keys beforehand (keys are about as long as
+    // their lines); more is taken as needed.
+    SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& Collation, std::size_t TextBytes);
 
     // −1, 0 or +1 as the keys now at I and J order.
     int Compare(std::size_t I, std::size_t J) const
