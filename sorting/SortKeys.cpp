@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -22,23 +23,35 @@ std::size_t SliceCount(std::size_t Lines)
 
 } // namespace
 
-SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& Collation, std::size_t TextBytes)
+std::size_t SortKeys::Chunks::Reserve(std::size_t Bytes)
+{
+    if (Bytes > Room) {
+        const std::size_t Places = (Bytes + ChunkBytes - 1) >> ChunkShift;
+        Owned.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(Places << ChunkShift));
+        Used = this->Places.size() << ChunkShift;
+        for (std::size_t Place = 0; Place < Places; ++Place)
+            this->Places.push_back(Owned.back().get() + (Place << ChunkShift));
+        Room = Places << ChunkShift;
+    }
+    const std::size_t Offset = Used;
+    Used += Bytes;
+    Room -= Bytes;
+    return Offset;
+}
+
+SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& Collation)
 {
     const std::size_t Slices = SliceCount(Count);
     // Every record is written by its slice; none needs zeroing first.
     Records = std::make_unique_for_overwrite<Record[]>(Count);
-    Blocks.resize(Slices);
+    std::vector<Chunks> SliceTails(Slices);
 
-    // Tail offsets are local to the block here and made global below.
+    // Tail offsets are local to the slice here and made global below.
     const auto KeySlice = [&](std::size_t Slice, const LineCollation& SliceCollation) {
         const std::size_t Begin = Count * Slice / Slices;
         const std::size_t End = Count * (Slice + 1) / Slices;
-        std::vector<std::uint8_t>& Block = Blocks[Slice];
+        Chunks& Own = SliceTails[Slice];
         std::vector<std::uint8_t> Key;
-        // Room for about what the keys need, the slice's share of the text;
-        // pages never written cost nothing.
-        Block.reserve(static_cast<std::size_t>(static_cast<double>(TextBytes) * static_cast<double>(End - Begin) /
-                                               static_cast<double>(Count)));
         for (std::size_t I = Begin; I < End; ++I) {
             Key.clear();
             const std::size_t Length = SliceCollation.AppendKey(Line(I), Key);
@@ -52,15 +65,21 @@ SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& C
                 R.Tail = ShortKey | static_cast<std::uint32_t>(Length);
                 continue;
             }
-            if (Block.size() >= ShortKey)
+            const std::size_t Rest = Length - PrefixBytes;
+            std::size_t LengthBytes = 1;
+            while (Rest >> (7 * LengthBytes))
+                ++LengthBytes;
+            const std::size_t Offset = Own.Reserve(LengthBytes + Rest);
+            if (Offset >= ShortKey)
                 throw std::length_error(texts::TextTooLong);
-            R.Tail = static_cast<std::uint32_t>(Block.size());
-            for (std::size_t Rest = Length - PrefixBytes; ; Rest >>= 7) {
-                Block.push_back(static_cast<std::uint8_t>((Rest & 0x7F) | (Rest > 0x7F ? 0x80 : 0)));
-                if (Rest <= 0x7F)
+            R.Tail = static_cast<std::uint32_t>(Offset);
+            std::uint8_t* P = Own.At(Offset);
+            for (std::size_t Left = Rest; ; Left >>= 7) {
+                *P++ = static_cast<std::uint8_t>((Left & 0x7F) | (Left > 0x7F ? 0x80 : 0));
+                if (Left <= 0x7F)
                     break;
             }
-            Block.insert(Block.end(), Key.begin() + PrefixBytes, Key.end());
+            std::copy(Key.begin() + PrefixBytes, Key.end(), P);
         }
     };
 
@@ -93,27 +112,26 @@ SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& C
             std::rethrow_exception(Failure);
     }
 
-    std::uint64_t Start = 0;
+    // The slices' chunks one after the other.
     for (std::size_t Slice = 0; Slice < Slices; ++Slice) {
-        BlockStarts.push_back(Start);
-        if (Slice > 0) {
+        Chunks& Own = SliceTails[Slice];
+        const std::size_t Start = Tails.Places.size() << ChunkShift;
+        if (Start + (Own.Places.size() << ChunkShift) > ShortKey)
+            throw std::length_error(texts::TextTooLong);
+        if (Start > 0) {
             for (std::size_t I = Count * Slice / Slices; I < Count * (Slice + 1) / Slices; ++I) {
                 if (!(Records[I].Tail & ShortKey))
                     Records[I].Tail += static_cast<std::uint32_t>(Start);
             }
         }
-        Start += Blocks[Slice].size();
-        if (Start >= ShortKey)
-            throw std::length_error(texts::TextTooLong);
+        Tails.Places.insert(Tails.Places.end(), Own.Places.begin(), Own.Places.end());
+        std::move(Own.Owned.begin(), Own.Owned.end(), std::back_inserter(Tails.Owned));
     }
 }
 
 std::span<const std::uint8_t> SortKeys::TailBytes(const Record& R) const
 {
-    std::size_t Block = BlockStarts.size() - 1;
-    while (BlockStarts[Block] > R.Tail)
-        --Block;
-    const std::uint8_t* P = Blocks[Block].data() + (R.Tail - BlockStarts[Block]);
+    const std::uint8_t* P = Tails.At(R.Tail);
     std::size_t Length = 0;
     for (unsigned Shift = 0;; Shift += 7) {
         const std::uint8_t Byte = *P++;
@@ -123,7 +141,6 @@ std::span<const std::uint8_t> SortKeys::TailBytes(const Record& R) const
     }
     return {P, Length};
 }
-
 // Equal prefixes: zero padding orders like the end of a shorter key, so a key
 // of at most 8 bytes is a prefix of the other, and otherwise the bytes past
 // the prefix decide.

@@ -19,18 +19,17 @@ namespace lindavo {
 // Compact, since a list may hold millions of short lines: per line a record of
 // 12 bytes (the key's first 8 bytes, big-endian and zero padded, which decide
 // most comparisons, then the length of a short key or where the rest of a
-// longer one lies), the rest of the keys one after the other in a few large
-// blocks, each preceded by its length.
+// longer one lies), the rest of the keys one after the other in chunks of
+// 1 MiB, each preceded by its length. Chunks are taken as the keys fill them:
+// no room is guessed beforehand and nothing is copied as keys are added.
 class SortKeys {
 public:
     using LineAt = std::function<std::u16string_view(std::size_t)>;
 
     // The keys of Count lines, Line(I) giving line I. A long list is cut into
     // slices whose keys are computed side by side, each with a collator of
-    // its own. TextBytes, the size of the lines' text with their breaks,
-    // sizes the room made for the keys beforehand (keys are about as long as
-    // their lines); more is taken as needed.
-    SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& Collation, std::size_t TextBytes);
+    // its own.
+    SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& Collation);
 
     // −1, 0 or +1 as the keys now at I and J order.
     int Compare(std::size_t I, std::size_t J) const
@@ -56,21 +55,37 @@ private:
     struct Record {
         std::uint32_t PrefixHigh;
         std::uint32_t PrefixLow;
-        // Otherwise where the rest of the key starts, counted over the blocks
+        // Otherwise where the rest of the key starts, counted over the chunks
         // one after the other: its length (7 bits a byte, low bits first,
         // the top bit set on all bytes but the last), then its bytes.
         std::uint32_t Tail;
     };
     static_assert(sizeof(Record) == 12);
 
+    // Chunks of 1 MiB; a rest longer than that has a chunk of its own that
+    // takes as many places in the count.
+    static constexpr unsigned ChunkShift = 20;
+    static constexpr std::size_t ChunkBytes = std::size_t {1} << ChunkShift;
+
+    // The chunks that one slice fills, counted from 0.
+    struct Chunks {
+        std::vector<std::unique_ptr<std::uint8_t[]>> Owned;
+        // Where each MiB of the count starts.
+        std::vector<std::uint8_t*> Places;
+        std::size_t Used = 0;
+        std::size_t Room = 0;
+
+        // Room for Bytes more; returns where they go, in the count.
+        std::size_t Reserve(std::size_t Bytes);
+        std::uint8_t* At(std::size_t Offset) const { return Places[Offset >> ChunkShift] + (Offset & (ChunkBytes - 1)); }
+    };
+
     int CompareTails(const Record& A, const Record& B) const;
     // The bytes past the prefix of a key longer than 8 bytes.
     std::span<const std::uint8_t> TailBytes(const Record& R) const;
 
     std::unique_ptr<Record[]> Records;
-    std::vector<std::vector<std::uint8_t>> Blocks;
-    // Where each block starts in the count of Record::Tail.
-    std::vector<std::uint64_t> BlockStarts;
+    Chunks Tails;
 };
 
 } // namespace lindavo

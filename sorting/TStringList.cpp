@@ -174,7 +174,7 @@ void TStringList::Sort()
     // The keys live only while sorting, also when sorting fails. A line is
     // decoded just before its key is made, and used before its thread
     // decodes another.
-    lindavo::SortKeys SortingKeys(Count(), [this](std::size_t I) { return Decoded(Get(I)); }, *Collation, Text.size());
+    lindavo::SortKeys SortingKeys(Count(), [this](std::size_t I) { return Decoded(Get(I)); }, *Collation);
     Keys = &SortingKeys;
     struct Detach {
         TStringList& List;

@@ -127,4 +127,23 @@ TEST(SortedTextTest, LongLineIsSortedWhole)
     EXPECT_EQ(SortedText(Text, French()), std::u16string(5000, u'b') + u"a\r\n" + Long + u"\r\n");
 }
 
+// Lines whose keys run to megabytes, and that differ only at their very end,
+// among lines whose keys fill several chunks of the key store.
+TEST(SortedTextTest, LinesWithHugeKeysAreComparedWhole)
+{
+    std::u16string Huge;
+    for (int I = 0; I < 400000; ++I)
+        Huge += static_cast<char16_t>(u'\u4E00' + I % 2000);
+    std::u16string Text = Huge + u"b\r\n" + Huge + u"a\r\n";
+    std::u16string Expected = Huge + u"a\r\n" + Huge + u"b\r\n";
+    for (int I = 0; I < 60000; ++I) {
+        const std::u16string Line = u"mot" + std::u16string(1, static_cast<char16_t>(u'a' + I % 26)) + u"\u00E9t\u00E9" +
+                                    std::u16string(1, static_cast<char16_t>(u'a' + I / 26 % 26)) + u"\r\n";
+        Text += Line;
+    }
+    const std::u16string Sorted = SortedText(Text, French());
+    ASSERT_GE(Sorted.size(), Expected.size());
+    EXPECT_TRUE(Sorted.ends_with(Expected)) << "the two huge lines are not last, in order";
+}
+
 } // namespace
