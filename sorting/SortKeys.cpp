@@ -26,12 +26,13 @@ std::size_t SliceCount(std::size_t Lines)
 std::size_t SortKeys::Chunks::Reserve(std::size_t Bytes)
 {
     if (Bytes > Room) {
-        const std::size_t Places = (Bytes + ChunkBytes - 1) >> ChunkShift;
-        Owned.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(Places << ChunkShift));
-        Used = this->Places.size() << ChunkShift;
-        for (std::size_t Place = 0; Place < Places; ++Place)
-            this->Places.push_back(Owned.back().get() + (Place << ChunkShift));
-        Room = Places << ChunkShift;
+        // What is left of the last chunk stays unused.
+        const std::size_t Spanned = (Bytes + ChunkBytes - 1) >> ChunkShift;
+        Owned.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(Spanned << ChunkShift));
+        Used = Places.size() << ChunkShift;
+        for (std::size_t Place = 0; Place < Spanned; ++Place)
+            Places.push_back(Owned.back().get() + (Place << ChunkShift));
+        Room = Spanned << ChunkShift;
     }
     const std::size_t Offset = Used;
     Used += Bytes;
