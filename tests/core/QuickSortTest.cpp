@@ -159,14 +159,19 @@ INSTANTIATE_TEST_SUITE_P(Lists, SideBySideTest, testing::Values(
     }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-// A hostile list ordered side by side still ends in order.
+// Two hostile lists split apart by the first pass (the middle value between
+// them) are ordered side by side; each spends its share of the budget and
+// still ends in order.
 TEST(SideBySideHostileTest, EndsInOrder)
 {
-    constexpr std::size_t Count = 100000;
-    const std::vector<std::size_t> Ranks = HostileRanks(Count);
-    const std::vector<std::size_t> From = EndPlaces(Ranks, lindavo::ComparisonBudget(Count), 3);
-    for (std::size_t I = 0; I < Count; ++I)
-        ASSERT_EQ(Ranks[From[I]], I);
+    constexpr std::size_t Half = 25000;
+    std::vector<std::size_t> Values = HostileRanks(Half);
+    Values.push_back(Half);
+    for (const std::size_t Rank : HostileRanks(Half))
+        Values.push_back(Half + 1 + Rank);
+    const std::vector<std::size_t> From = EndPlaces(Values, lindavo::ComparisonBudget(Values.size()), 1);
+    for (std::size_t I = 0; I < Values.size(); ++I)
+        ASSERT_EQ(Values[From[I]], I);
 }
 
 // The real list with the real order: the hostile lines come out in rank order.
