@@ -7,7 +7,6 @@
 #include "WindowSetUp.h"
 
 #include <QClipboard>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QtTest/QTest>
@@ -107,12 +106,7 @@ TEST_F(Memo, DroppingTextFromElsewhereKeepsLineBreaksUnconverted)
     Dropped.setText(u"a\nb\rc\r\nd"_s);
     const QPoint End(Box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 1L),
                      Box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 1L) + 2);
-    QDragEnterEvent Enter(End, Qt::CopyAction, &Dropped, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(Box.viewport(), &Enter);
-    QDragMoveEvent Move(End, Qt::CopyAction, &Dropped, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(Box.viewport(), &Move);
-    QDropEvent Drop(End, Qt::CopyAction, &Dropped, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(Box.viewport(), &Drop);
+    DropOn(*Box.viewport(), Dropped, End);
     EXPECT_EQ(Box.Text(), u"[a\nb\rc\r\nd]"_s);
 }
 

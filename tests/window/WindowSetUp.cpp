@@ -1,5 +1,7 @@
 #include "WindowSetUp.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -7,4 +9,14 @@ bool ShowAndExpose(QWidget& Window)
 {
     Window.show();
     return QTest::qWaitForWindowExposed(&Window);
+}
+
+void DropOn(QWidget& Target, const QMimeData& Data, QPoint At)
+{
+    QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&Target, &Enter);
+    QDragMoveEvent Move(At, Qt::CopyAction, &Data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&Target, &Move);
+    QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&Target, &Drop);
 }

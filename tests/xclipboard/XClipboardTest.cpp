@@ -356,13 +356,7 @@ void DropFromAnotherProgram(TForm1& Form, const QString& Text)
 {
     QMimeData Dropped;
     Dropped.setText(Text);
-    const QPointF At(20, 20);
-    QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Dropped, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(Form.Memo1->viewport(), &Enter);
-    QDragMoveEvent Move(At.toPoint(), Qt::CopyAction, &Dropped, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(Form.Memo1->viewport(), &Move);
-    QDropEvent Drop(At, Qt::CopyAction, &Dropped, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(Form.Memo1->viewport(), &Drop);
+    DropOn(*Form.Memo1->viewport(), Dropped, QPoint(20, 20));
 }
 
 // Tells the window, as a drag's source does, that its text is dropped at
