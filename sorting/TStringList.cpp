@@ -17,6 +17,17 @@ using lindavo::SurrogateForms;
 
 constexpr std::size_t MaxBytes = std::numeric_limits<std::uint32_t>::max();
 
+// Where the line starting at Start ends: at the next line break, or at the
+// end of Text. Lines are short as a rule: a plain scan beats searching for
+// either break character.
+std::size_t LineEnd(std::string_view Text, std::size_t Start)
+{
+    std::size_t End = Start;
+    while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n')
+        ++End;
+    return End;
+}
+
 // Line decoded for the collator, into a buffer of the calling thread's that
 // the next call reuses.
 std::u16string_view Decoded(std::string_view Line)
@@ -46,13 +57,8 @@ std::size_t TStringList::Count() const
 
 std::string_view TStringList::Get(std::size_t Index) const
 {
-    // Lines are short as a rule: a plain scan beats searching for either
-    // break character.
     const std::size_t Start = Starts.at(Index);
-    std::size_t End = Start;
-    while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n')
-        ++End;
-    return Text.substr(Start, End - Start);
+    return Text.substr(Start, LineEnd(Text, Start) - Start);
 }
 
 TObject* TStringList::GetObject(std::size_t Index) const
@@ -70,7 +76,7 @@ void TStringList::Assign(const TStrings& Source)
 
 void TStringList::Add(std::string_view Line, TObject* Object)
 {
-    if (Line.find_first_of("\r\n") != std::string_view::npos)
+    if (LineEnd(Line, 0) != Line.size())
         throw std::invalid_argument(lindavo::texts::BreakInLine);
     std::u16string Scratch;
     if (lindavo::AppendDecodedUtf8(Line, Scratch, SurrogateForms::Kept))
