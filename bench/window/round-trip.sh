@@ -1,30 +1,45 @@
 #!/usr/bin/env bash
 # The whole paste -> sort -> copy round trip through the real X clipboard,
 # side by side with `sort -f` on the same file, under the French locale:
-# another client (xclip) offers the shuffled French word list (CR LF), the
-# window's three buttons are clicked (Coller, Trier, Copier), and xclip reads
-# the sorted text back. Runs itself under Xvfb.
+# another client (xclip) offers the shuffled French word list (CR LF) before
+# each round, untimed; the round clicks the window's three buttons (Coller,
+# Trier, Copier) and xclip reads the sorted text back. Runs itself under Xvfb.
 #   bench/window/round-trip.sh [build-dir]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export LC_ALL=fr_FR.UTF-8
 
-# One round against a running window: round WINDOW-ID INPUT OUTPUT
-if [ "${1:-}" = round ]; then
-    window=$2 input=$3 output=$4
-    xclip -quiet -selection clipboard -i < "$input" 2>/dev/null &
-    offer=$!
+# Before each round, as a user who copied a list elsewhere: another client
+# (xclip) offers INPUT on the clipboard, and the window has the focus.
+#   offer WINDOW-ID INPUT PID-FILE
+if [ "${1:-}" = offer ]; then
+    window=$2 input=$3 pid_file=$4
+    setsid xclip -quiet -selection clipboard -i < "$input" > /dev/null 2>&1 &
+    echo $! > "$pid_file"
     # Wait until xclip, not the window, holds the clipboard (its only text
     # target is UTF8_STRING; the window's list names text/plain).
     until targets=$(xclip -o -selection clipboard -t TARGETS 2>/dev/null) \
           && ! grep -q text/plain <<< "$targets" && grep -q UTF8_STRING <<< "$targets"; do
         sleep 0.01
     done
-    # The buttons through the window's tab order (Coller, Trier, Copier, then
-    # the editing area): each round starts and ends with Coller focused.
     xdotool windowfocus --sync "$window"
+    exit 0
+fi
+
+# One round, timed: the buttons through the window's tab order (Coller,
+# Trier, Copier, then the editing area; each round starts and ends with
+# Coller focused), then the sorted text read back as the next program pastes
+# it. xclip ends once Copier has taken the clipboard from it.
+#   round PID-FILE OUTPUT
+if [ "${1:-}" = round ]; then
+    pid_file=$2 output=$3
+    offer=$(< "$pid_file")
     xdotool key --delay 0 space Tab space Tab space Tab Tab
-    wait "$offer"              # xclip ends once Copier has taken the clipboard
+    # It was started by a script that is gone: once it ends, it stays a
+    # zombie until whoever adopted it reaps it, which can take seconds.
+    until [ ! -e "/proc/$offer/stat" ] || [[ $(< "/proc/$offer/stat") =~ ^[0-9]+\ \(.*\)\ Z ]]; do
+        sleep 0.002
+    done
     xclip -o -selection clipboard > "$output"
     exit 0
 fi
@@ -46,12 +61,14 @@ shuf --random-source=<(yes lindavo) /usr/share/dict/french | sed 's/$/\r/' > "$w
 echo "$(wc -l < "$words") lines, $(wc -c < "$words") bytes"
 
 window=$(xdotool search --sync --name '^Lindavo$' | head -n 1)
-"$0" round "$window" "$words" "$work/sorted.txt"
+"$0" offer "$window" "$words" "$work/offer.pid"
+"$0" round "$work/offer.pid" "$work/sorted.txt"
 # The window's result: every input line once, sorted, each with CR LF.
 cmp <(sort "$words") <(sort "$work/sorted.txt") || { echo "round-trip: lines lost or changed" >&2; exit 1; }
 [ "$(tail -c 2 "$work/sorted.txt" | od -An -c | tr -d ' ')" = '\r\n' ] || { echo "round-trip: no final CR LF" >&2; exit 1; }
 
 hyperfine --warmup 1 --runs 5 --export-markdown "$work/results.md" \
-    --command-name 'xclip -> Coller, Trier, Copier -> xclip' "'$0' round '$window' '$words' '$work/out.txt'" \
+    --prepare "'$0' offer '$window' '$words' '$work/offer.pid'" --prepare true \
+    --command-name 'Coller, Trier, Copier -> xclip' "'$0' round '$work/offer.pid' '$work/out.txt'" \
     --command-name 'sort -f' "sort -f < '$words' > /dev/null"
 cat "$work/results.md"
