@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "PlatformTexts.h"
+#include "Utf8Encoding.h"
 #include "X11Selection.h"
 
 #include <QGuiApplication>
@@ -30,16 +31,16 @@ bool OwnedHere(QClipboard::Mode Mode)
 
 // The text of what Qt holds: this program's own clipboard, the clipboard of
 // a display without X11, or a drop's data.
-std::optional<QString> TextFromQt(const QMimeData* Data)
+std::optional<QByteArray> TextFromQt(const QMimeData* Data)
 {
     if (!Data || !Data->hasText())
         return std::nullopt;
-    return Data->text();
+    return Utf8Of(Data->text());
 }
 
 // The text an owner handed over; its failures as a clipboard that cannot be
 // opened.
-std::optional<QString> TextOf(X11SelectionRead Read)
+std::optional<QByteArray> TextOf(X11SelectionRead Read)
 {
     using Outcome = X11SelectionRead::Outcome;
     switch (Read.Result) {
@@ -56,7 +57,7 @@ std::optional<QString> TextOf(X11SelectionRead Read)
 
 } // namespace
 
-std::optional<QString> DesktopClipboard::ReadText(QClipboard::Mode Mode)
+std::optional<QByteArray> DesktopClipboard::ReadText(QClipboard::Mode Mode)
 {
     // Qt would wait for a silent owner and then hand back an empty text, as
     // if the clipboard held none: another program's text is read here.
@@ -76,7 +77,7 @@ bool DesktopClipboard::StoreText(const QString& Text)
     return Data && Data->hasText() && Data->text() == Text;
 }
 
-std::optional<QString> DroppedText(const QMimeData& Data, bool FromAnotherProgram)
+std::optional<QByteArray> DroppedText(const QMimeData& Data, bool FromAnotherProgram)
 {
     if (OnX11() && FromAnotherProgram) {
         X11SelectionRead Read = ReadX11Selection(X11Selection::Dropped, OwnerAnswerTime);

@@ -10,11 +10,11 @@
 // counts as a clipboard that cannot be opened, not as one without text.
 class DesktopClipboard final : public SystemClipboard {
 public:
-    std::optional<QString> ReadText(QClipboard::Mode Mode) override;
+    std::optional<QByteArray> ReadText(QClipboard::Mode Mode) override;
     bool StoreText(const QString& Text) override;
 };
 
-// The text of a drop. One from another program on X11 is read from the
+// The text of a drop, in UTF-8. One from another program on X11 is read from the
 // drag's source as the clipboard is read from its owner, with the same time
 // limit and the same failures; any other comes with Qt's drop data.
-std::optional<QString> DroppedText(const QMimeData& Data, bool FromAnotherProgram);
+std::optional<QByteArray> DroppedText(const QMimeData& Data, bool FromAnotherProgram);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QClipboard>
 #include <QString>
 
@@ -12,9 +13,9 @@ public:
     virtual ~SystemClipboard() = default;
 
     // The text of the clipboard (or, with QClipboard::Selection, of the
-    // mouse selection), or nothing when it holds no text. Throws
-    // EClipboardException when it cannot be opened.
-    virtual std::optional<QString> ReadText(QClipboard::Mode Mode) = 0;
+    // mouse selection) in UTF-8, the editor's own encoding, or nothing when
+    // it holds no text. Throws EClipboardException when it cannot be opened.
+    virtual std::optional<QByteArray> ReadText(QClipboard::Mode Mode) = 0;
 
     // Replaces everything on the clipboard with Text. False when the
     // clipboard did not take it. Throws EClipboardException when the

@@ -10,16 +10,16 @@ TClipboard::TClipboard(std::unique_ptr<SystemClipboard> System)
 {
 }
 
-QString TClipboard::AsText() const
+QByteArray TClipboard::AsText() const
 {
-    return PasteText(QClipboard::Clipboard).value_or(QString());
+    return PasteText(QClipboard::Clipboard).value_or(QByteArray());
 }
 
-std::optional<QString> TClipboard::PasteText(QClipboard::Mode Mode) const
+std::optional<QByteArray> TClipboard::PasteText(QClipboard::Mode Mode) const
 {
-    std::optional<QString> Text = System->ReadText(Mode);
+    std::optional<QByteArray> Text = System->ReadText(Mode);
     if (Text) {
-        const qsizetype Nul = Text->indexOf(QChar(u'\0'));
+        const qsizetype Nul = Text->indexOf('\0');
         if (Nul >= 0)
             Text->truncate(Nul);
     }

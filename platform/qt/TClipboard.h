@@ -2,23 +2,25 @@
 
 #include "SystemClipboard.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 // The clipboard object: its text property AsText, read and written as
-// Unicode text only.
+// Unicode text only. Text read is handed over in UTF-8, as the editor holds
+// it, so that a large text is never held in UTF-16 on its way there.
 class TClipboard {
 public:
     explicit TClipboard(std::unique_ptr<SystemClipboard> System);
 
     // The clipboard's text up to its first NUL; empty when it holds no text.
-    QString AsText() const;
+    QByteArray AsText() const;
     // The text for the editing area's own paste: of the clipboard or of the
     // mouse selection, up to its first NUL; nothing when it holds no text.
     // Fails as AsText does.
-    std::optional<QString> PasteText(QClipboard::Mode Mode) const;
+    std::optional<QByteArray> PasteText(QClipboard::Mode Mode) const;
     // Puts Text on the clipboard in place of everything there. Throws
     // EOutOfResources when the clipboard does not take it.
     void SetAsText(const QString& Text);

@@ -3,7 +3,7 @@
 #include "Command.h"
 #include "DesktopClipboard.h"
 #include "TClipboard.h"
-#include "Utf8Size.h"
+#include "Utf8Encoding.h"
 #include "X11Selection.h"
 
 #include <utility>
@@ -122,25 +122,19 @@ QByteArrayView TMemo::Utf8Text() const
     return {Bytes, Length};
 }
 
-bool TMemo::HoldsText(QStringView Text) const
+bool TMemo::HoldsText(QByteArrayView Utf8) const
 {
-    const QByteArrayView Held = Utf8Text();
-    if (Utf8Size(Text) != Held.size())
-        return false;
-    qsizetype At = 0;
-    bool Same = true;
-    Utf8Pieces Pieces([&](QByteArrayView Piece) {
-        Same = Same && Piece == Held.sliced(At, Piece.size());
-        At += Piece.size();
-    });
-    Pieces.Add(Text);
-    Pieces.Finish();
-    return Same;
+    return Utf8Text() == Utf8;
 }
 
 void TMemo::ReplaceText(QStringView NewText)
 {
     ReplaceText(Utf8Size(NewText), [NewText](Utf8Pieces& Pieces, QByteArrayView) { Pieces.Add(NewText); });
+}
+
+void TMemo::ReplaceText(QByteArrayView NewUtf8)
+{
+    ReplaceText(NewUtf8.size(), [NewUtf8](Utf8Pieces& Pieces, QByteArrayView) { Pieces.AddUtf8(NewUtf8); });
 }
 
 void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&, QByteArrayView Replaced)>& Write)
@@ -239,14 +233,13 @@ void TMemo::InsertClipboardText(QClipboard::Mode Mode)
     if (isReadOnly())
         return;
     RunCommand(this, [this, Mode] {
-        if (const std::optional<QString> Text = Clipboard().PasteText(Mode))
+        if (const std::optional<QByteArray> Text = Clipboard().PasteText(Mode))
             InsertAtSelection(*Text);
     });
 }
 
-void TMemo::InsertAtSelection(const QString& Text)
+void TMemo::InsertAtSelection(const QByteArray& Utf8)
 {
-    const QByteArray Utf8 = Text.toUtf8();
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_REPLACESEL, 0UL, Utf8.constData());
     SendScintilla(SCI_ENDUNDOACTION);
@@ -282,7 +275,7 @@ void TMemo::dropEvent(QDropEvent* E)
     const QPoint At = E->position().toPoint();
     bool Dropped = false;
     RunCommand(this, [&] {
-        if (const std::optional<QString> Text = DroppedText(*Data, E->source() == nullptr)) {
+        if (const std::optional<QByteArray> Text = DroppedText(*Data, E->source() == nullptr)) {
             SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, At.x(), At.y()));
             InsertAtSelection(*Text);
             Dropped = true;

@@ -28,11 +28,12 @@ public:
     // The whole text in the editor's own encoding, UTF-8, without a copy;
     // valid until the text changes.
     QByteArrayView Utf8Text() const;
-    // Whether the whole text is Text, code unit by code unit; compared in
-    // the editor's encoding, without a copy of either.
-    bool HoldsText(QStringView Text) const;
+    // Whether the whole text is Utf8, byte by byte.
+    bool HoldsText(QByteArrayView Utf8) const;
     // Makes NewText the whole text as one undo step and one redraw.
     void ReplaceText(QStringView NewText);
+    // The same for a text in UTF-8, copied into the editor as it is.
+    void ReplaceText(QByteArrayView NewUtf8);
     // The same for the text that Write hands to its pieces, NewBytes of
     // UTF-8 in all, encoded straight into the editor. Write also gets a copy
     // of the text being replaced, which views of that text read instead.
@@ -73,8 +74,8 @@ private:
     void SwapStepText();
     void ApplyFont();
     void InsertClipboardText(QClipboard::Mode Mode);
-    // Inserts Text where the selection is, exactly as it is, as one undo step.
-    void InsertAtSelection(const QString& Text);
+    // Inserts Utf8 where the selection is, exactly as it is, as one undo step.
+    void InsertAtSelection(const QByteArray& Utf8);
 
     TMemoStrings LineView{*this};
     qsizetype UndoBudget = qsizetype{64} << 20;

@@ -9,8 +9,8 @@
 
 // Text handed on in UTF-8 pieces of bounded size, so that a large
 // text is never held a second time in full. Each Add is encoded on its own,
-// as QString::toUtf8 would: a lone surrogate becomes U+FFFD, also one that
-// ends the text given to Add.
+// as Utf8Of would: a lone surrogate becomes U+FFFD, also one that ends the
+// text given to Add.
 class Utf8Pieces {
 public:
     using Sink = std::function<void(QByteArrayView Piece)>;

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QString>
 
 #include <xcb/xcb.h>
 
@@ -14,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -121,6 +123,18 @@ xcb_timestamp_t LastDropTime()
     return Drops() ? Drops()->LastTime : xcb_timestamp_t{XCB_CURRENT_TIME};
 }
 
+// An owner's bytes as UTF-8 text: Latin-1 converted, and UTF-8 that is not
+// valid read as Qt reads it (each bad sequence a U+FFFD). Valid UTF-8, the
+// usual case, is kept as it came.
+QByteArray InUtf8(QByteArray Bytes, bool Latin1)
+{
+    if (Latin1)
+        return QString::fromLatin1(Bytes).toUtf8();
+    if (Bytes.isValidUtf8())
+        return Bytes;
+    return QString::fromUtf8(Bytes).toUtf8();
+}
+
 // Ends a read early with its outcome.
 struct Failed {
     Outcome Why;
@@ -155,8 +169,8 @@ public:
             const std::optional<xcb_atom_t> Target = Drop ? Names[Atoms::Utf8String] : TextTarget(Selection);
             if (!Target)
                 return {Outcome::NoText, {}};
-            const QByteArray Bytes = Convert(Selection, *Target, 8);
-            return {Outcome::Text, *Target == XCB_ATOM_STRING ? QString::fromLatin1(Bytes) : QString::fromUtf8(Bytes)};
+            QByteArray Bytes = Convert(Selection, *Target, 8);
+            return {Outcome::Text, InUtf8(std::move(Bytes), *Target == XCB_ATOM_STRING)};
         } catch (const Failed& Failure) {
             return {Failure.Why, {}};
         }

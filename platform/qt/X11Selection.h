@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <chrono>
 
@@ -17,7 +17,7 @@ enum class X11Selection { Clipboard, Primary, Dropped };
 // What asking a selection's owner for its text came to.
 struct X11SelectionRead {
     enum class Outcome {
-        Text,           // Text holds the owner's text
+        Text,           // Text holds the owner's text, in UTF-8
         NoText,         // nobody owns the selection, or its owner offers no text
         Silent,         // the owner stopped answering for longer than the limit
         OwnerQuit,      // the owner ended before the text was complete
@@ -26,7 +26,7 @@ struct X11SelectionRead {
         NoDisplay,      // the display could not be reached
     };
     Outcome Result = Outcome::NoText;
-    QString Text;
+    QByteArray Text;
 };
 
 // Watches this program's windows for drops from other clients from now on:

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "SystemClipboard.h"
 #include "TClipboard.h"
+#include "Utf8Encoding.h"
 
 #include <QString>
 
@@ -27,11 +28,14 @@ public:
 
     static inline const QString BusyReason = QStringLiteral("un autre programme le tient ouvert");
 
-    std::optional<QString> ReadText(QClipboard::Mode Mode) override
+    std::optional<QByteArray> ReadText(QClipboard::Mode Mode) override
     {
         if (State->HeldOpenElsewhere)
             throw EClipboardException(BusyReason);
-        return Mode == QClipboard::Selection ? State->SelectionText : State->Text;
+        const std::optional<QString>& Text = Mode == QClipboard::Selection ? State->SelectionText : State->Text;
+        if (!Text)
+            return std::nullopt;
+        return Utf8Of(*Text);
     }
 
     bool StoreText(const QString& Text) override

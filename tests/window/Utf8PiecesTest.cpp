@@ -1,5 +1,5 @@
 #include "Utf8Pieces.h"
-#include "Utf8Size.h"
+#include "Utf8Encoding.h"
 
 #include <QByteArray>
 #include <QString>

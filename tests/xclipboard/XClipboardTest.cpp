@@ -100,13 +100,33 @@ protected:
     TForm1 Form;
 };
 
-TEST_F(RealClipboard, TextFromAnotherProgramComesInWithColler)
+struct OfferCase {
+    const char* Name;
+    QByteArray Offered;
+    QString Target;
+    QString MemoAfter;
+};
+
+class Offer : public RealClipboard, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(Offer, TextFromAnotherProgramComesInWithColler)
 {
-    const QString Offered = u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s;
-    OfferFromAnotherProgram(Offered.toUtf8(), u"UTF8_STRING"_s);
+    OfferFromAnotherProgram(GetParam().Offered, GetParam().Target);
     EXPECT_EQ(Click(Form.Button1), std::nullopt);
-    EXPECT_EQ(Form.Memo1->Text(), Offered);
+    // The editor's own bytes: what reads it back as UTF-16 would hide bad bytes.
+    EXPECT_EQ(Form.Memo1->Utf8Text().toByteArray(), GetParam().MemoAfter.toUtf8());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Offer,
+    ::testing::Values(
+        OfferCase{"Utf8AsItCame", u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s.toUtf8(), u"UTF8_STRING"_s,
+                  u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s},
+        OfferCase{"Latin1Converted", "z\xE8" "bre\r\n\xC9" "cole", u"STRING"_s, u"zèbre\r\nÉcole"_s},
+        OfferCase{"BadUtf8BecomesReplacement", "a\xFF" "b\xC3\r\n\xED\xA0\x80" "c", u"UTF8_STRING"_s,
+                  u"a\uFFFDb\uFFFD\r\n\uFFFD\uFFFD\uFFFD" "c"_s},
+        OfferCase{"EndsAtTheFirstNul", QByteArray("avant\0apr\xC3\xA8s", 12), u"UTF8_STRING"_s, u"avant"_s}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct RoundTripCase {
     const char* Name;

@@ -66,7 +66,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::Button1Click(QObject*)
 {
-    const QString Text = Clipboard().AsText();
+    const QByteArray Text = Clipboard().AsText();
     if (!Memo1->HoldsText(Text))
         Memo1->ReplaceText(Text);
 }

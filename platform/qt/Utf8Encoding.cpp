@@ -1,4 +1,12 @@
-#include "Utf8Size.h"
+#include "Utf8Encoding.h"
+
+#include <QStringEncoder>
+
+QByteArray Utf8Of(QStringView Text)
+{
+    QStringEncoder Encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return Encoder.encode(Text);
+}
 
 qsizetype Utf8Size(QStringView Text)
 {
