@@ -1,6 +1,6 @@
 // "Trier" and "Coller" on the shuffled French word list, offscreen, each
 // from the click to the redrawn editing area.
-#include "FakeClipboard.h"
+#include "BenchClipboard.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TMemo.h"
@@ -31,7 +31,7 @@ const QString& ShuffledWordList()
     return Text;
 }
 
-// The window on the offscreen screen with a fake clipboard.
+// The window on the offscreen screen with a clipboard in memory.
 struct Window {
     Window()
     {
@@ -52,7 +52,7 @@ struct Window {
         Form.Memo1->viewport()->repaint();
     }
 
-    FakeClipboardInstalled Board;
+    BenchClipboardInstalled Board;
     TForm1 Form;
 };
 
@@ -82,7 +82,7 @@ void Coller(benchmark::State& State)
         return;
     }
     Window W;
-    W.Board->Text = Words;
+    W.Board->Offered = Words.toUtf8();
     for (auto _ : State) {
         State.PauseTiming();
         W.SetMemo(QString());

@@ -3,7 +3,7 @@
 // program's resident memory at its peak, and what stays after repeated sorts
 // (the undo history). Linux only: reads and resets the peak through /proc.
 //   lindavo_window_memory FILE [SORTS]
-#include "FakeClipboard.h"
+#include "BenchClipboard.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TMemo.h"
@@ -54,13 +54,13 @@ int main(int argc, char** argv)
     TApplication Application(argc, argv);
     const int Sorts = argc > 2 ? std::stoi(argv[2]) : 1;
 
-    FakeClipboardInstalled Board;
+    BenchClipboardInstalled Board;
     TForm1 Form;
     (void)ShowAndExpose(Form);
     QTest::qWait(50);
     // What the program holds once it has run each command on one line (the
     // baseline of the whole-program figure): the collator is open.
-    Board->Text = QStringLiteral("une ligne\r\n");
+    Board->Offered = QByteArrayLiteral("une ligne\r\n");
     Form.Button1->click();
     Form.Button2->click();
     Form.Memo1->ReplaceText(QString());
@@ -73,19 +73,18 @@ int main(int argc, char** argv)
             std::cerr << "cannot read " << argv[1] << "\n";
             return 1;
         }
-        const QByteArray Bytes = File.readAll();
-        TextBytes = Bytes.size();
-        Board->Text = QString::fromUtf8(Bytes);
+        Board->Offered = File.readAll();
+        TextBytes = Board->Offered.size();
     }
     // The program's own memory, and the clipboard's text as the clipboard
     // reading would have handed it over.
-    const long Base = StatusKb("VmRSS") - static_cast<long>(Board->Text->size() * 2 / 1024);
+    const long Base = StatusKb("VmRSS") - static_cast<long>(TextBytes / 1024);
 
     ResetPeak();
     Form.Button1->click();
     const long CollerPeak = StatusKb("VmHWM");
     // The clipboard's copy was the command's, gone with it.
-    Board->Text.reset();
+    Board->Offered.clear();
     std::printf("text: %.1f MB UTF-8, %zu lines\n", TextBytes / 1048576.0,
                 static_cast<std::size_t>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)));
     std::printf("Coller: peak %.1f MB beyond the program (%.2f x the text), %.1f MB held after\n",

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "SystemClipboard.h"
+#include "TClipboard.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+// What the benchmarks' clipboard offers, in UTF-8 as the desktop's reader
+// hands another program's text over, and what Copier last put there.
+struct BenchClipboardState {
+    QByteArray Offered;
+    QString Copied;
+};
+
+// A clipboard in memory that never fails, so that Coller is measured from
+// the text read to the text shown, and Copier up to the text handed over.
+class BenchClipboard final : public SystemClipboard {
+public:
+    explicit BenchClipboard(std::shared_ptr<BenchClipboardState> State)
+        : State(std::move(State))
+    {
+    }
+
+    std::optional<QByteArray> ReadText(QClipboard::Mode) override { return State->Offered; }
+
+    bool StoreText(const QString& Text) override
+    {
+        State->Copied = Text;
+        return true;
+    }
+
+private:
+    std::shared_ptr<BenchClipboardState> State;
+};
+
+// Puts a benchmark clipboard in place of the application's for its lifetime.
+class BenchClipboardInstalled {
+public:
+    BenchClipboardInstalled()
+        : Previous(SetClipboard(std::make_unique<TClipboard>(std::make_unique<BenchClipboard>(State))))
+    {
+    }
+    ~BenchClipboardInstalled() { SetClipboard(std::move(Previous)); }
+    BenchClipboardInstalled(const BenchClipboardInstalled&) = delete;
+    BenchClipboardInstalled& operator=(const BenchClipboardInstalled&) = delete;
+
+    BenchClipboardState* operator->() { return State.get(); }
+
+private:
+    std::shared_ptr<BenchClipboardState> State = std::make_shared<BenchClipboardState>();
+    std::unique_ptr<TClipboard> Previous;
+};
