@@ -3,6 +3,7 @@
 #include "CoreTexts.h"
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -15,7 +16,73 @@ bool InRange(unsigned char Byte, unsigned char Low, unsigned char High)
     return Byte >= Low && Byte <= High;
 }
 
+// The length of the well-formed sequence that starts at Bytes[I], a byte
+// past ASCII; 0 when it is not one.
+std::size_t SequenceLength(std::string_view Bytes, std::size_t I, SurrogateForms Forms)
+{
+    auto At = [&](std::size_t K) { return static_cast<unsigned char>(Bytes[K]); };
+    const unsigned char B0 = At(I);
+    // Length and the allowed range of the second byte, which is where
+    // overlong forms, surrogates and values past U+10FFFF show.
+    std::size_t Length = 0;
+    unsigned char Low = 0x80;
+    unsigned char High = 0xBF;
+    if (InRange(B0, 0xC2, 0xDF)) {
+        Length = 2;
+    } else if (B0 == 0xE0) {
+        Length = 3;
+        Low = 0xA0;
+    } else if (B0 == 0xED) {
+        Length = 3;
+        High = Forms == SurrogateForms::Kept ? 0xBF : 0x9F;
+    } else if (InRange(B0, 0xE1, 0xEF)) {
+        Length = 3;
+    } else if (B0 == 0xF0) {
+        Length = 4;
+        Low = 0x90;
+    } else if (InRange(B0, 0xF1, 0xF3)) {
+        Length = 4;
+    } else if (B0 == 0xF4) {
+        Length = 4;
+        High = 0x8F;
+    } else {
+        return 0;
+    }
+    if (Bytes.size() - I < Length || !InRange(At(I + 1), Low, High))
+        return 0;
+    for (std::size_t K = 2; K < Length; ++K)
+        if (!InRange(At(I + K), 0x80, 0xBF))
+            return 0;
+    return Length;
+}
+
 } // namespace
+
+std::optional<std::size_t> FirstInvalidUtf8(std::string_view Bytes, SurrogateForms Forms)
+{
+    const std::size_t Size = Bytes.size();
+    std::size_t I = 0;
+    while (I < Size) {
+        // Eight ASCII bytes at a time, most of a text in Latin script.
+        std::uint64_t Word = 0;
+        if (Size - I >= sizeof Word) {
+            std::memcpy(&Word, Bytes.data() + I, sizeof Word);
+            if ((Word & 0x8080808080808080) == 0) {
+                I += sizeof Word;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(Bytes[I]) < 0x80) {
+            ++I;
+            continue;
+        }
+        const std::size_t Length = SequenceLength(Bytes, I, Forms);
+        if (Length == 0)
+            return I;
+        I += Length;
+    }
+    return std::nullopt;
+}
 
 std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16string& Out, SurrogateForms Forms)
 {
@@ -25,53 +92,21 @@ std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16str
     char16_t* P = Out.data() + Start;
     const std::size_t Size = Bytes.size();
     std::size_t I = 0;
-    auto At = [&](std::size_t K) { return static_cast<unsigned char>(Bytes[K]); };
-    auto Fail = [&](std::size_t Offset) {
-        Out.resize(Start);
-        return std::optional<std::size_t>(Offset);
-    };
     while (I < Size) {
-        const unsigned char B0 = At(I);
+        const auto B0 = static_cast<unsigned char>(Bytes[I]);
         if (B0 < 0x80) {
             *P++ = static_cast<char16_t>(B0);
             ++I;
             continue;
         }
-        // Length and the allowed range of the second byte, which is where
-        // overlong forms, surrogates and values past U+10FFFF show.
-        std::size_t Length = 0;
-        unsigned char Low = 0x80;
-        unsigned char High = 0xBF;
-        if (InRange(B0, 0xC2, 0xDF)) {
-            Length = 2;
-        } else if (B0 == 0xE0) {
-            Length = 3;
-            Low = 0xA0;
-        } else if (B0 == 0xED) {
-            Length = 3;
-            High = Forms == SurrogateForms::Kept ? 0xBF : 0x9F;
-        } else if (InRange(B0, 0xE1, 0xEF)) {
-            Length = 3;
-        } else if (B0 == 0xF0) {
-            Length = 4;
-            Low = 0x90;
-        } else if (InRange(B0, 0xF1, 0xF3)) {
-            Length = 4;
-        } else if (B0 == 0xF4) {
-            Length = 4;
-            High = 0x8F;
-        } else {
-            return Fail(I);
+        const std::size_t Length = SequenceLength(Bytes, I, Forms);
+        if (Length == 0) {
+            Out.resize(Start);
+            return I;
         }
-        if (Size - I < Length || !InRange(At(I + 1), Low, High))
-            return Fail(I);
         std::uint32_t CodePoint = B0 & (0x7F >> Length);
-        for (std::size_t K = 1; K < Length; ++K) {
-            const unsigned char B = At(I + K);
-            if (!InRange(B, 0x80, 0xBF))
-                return Fail(I);
-            CodePoint = (CodePoint << 6) | (B & 0x3F);
-        }
+        for (std::size_t K = 1; K < Length; ++K)
+            CodePoint = (CodePoint << 6) | (static_cast<unsigned char>(Bytes[I + K]) & 0x3F);
         if (CodePoint < 0x10000) {
             *P++ = static_cast<char16_t>(CodePoint);
         } else {

@@ -28,6 +28,10 @@ Utf8Decoded DecodeUtf8(std::string_view Bytes);
 std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16string& Out,
                                              SurrogateForms Forms = SurrogateForms::Refused);
 
+// The offset of the first byte of Bytes that is not well-formed UTF-8, or
+// nothing: what AppendDecodedUtf8 would return, without decoding.
+std::optional<std::size_t> FirstInvalidUtf8(std::string_view Bytes, SurrogateForms Forms = SurrogateForms::Refused);
+
 // The UTF-16 length of Bytes, which are well-formed (either form of
 // surrogates).
 std::size_t Utf16Length(std::string_view Bytes);

@@ -78,8 +78,7 @@ void TStringList::Add(std::string_view Line, TObject* Object)
 {
     if (LineEnd(Line, 0) != Line.size())
         throw std::invalid_argument(lindavo::texts::BreakInLine);
-    std::u16string Scratch;
-    if (lindavo::AppendDecodedUtf8(Line, Scratch, SurrogateForms::Kept))
+    if (lindavo::FirstInvalidUtf8(Line, SurrogateForms::Kept))
         throw std::invalid_argument(lindavo::texts::BadUtf8);
     Own();
     if (Line.size() >= MaxBytes - Chars.size())
@@ -126,25 +125,17 @@ std::optional<std::size_t> TStringList::ReadText(SurrogateForms Forms)
         Clear();
         throw std::length_error(lindavo::texts::TextTooLong);
     }
+    // Line breaks are ASCII, so the text is checked whole: the first bad
+    // byte is where a line-by-line check would find it.
+    if (const std::optional<std::size_t> InvalidAt = lindavo::FirstInvalidUtf8(Text, Forms)) {
+        Clear();
+        return InvalidAt;
+    }
     std::size_t Lines = 0;
     lindavo::ForEachLine(Text, [&](std::size_t, std::size_t) { ++Lines; });
     Starts.reserve(Lines);
-    // Each line is checked as it is taken; one buffer serves them all.
-    std::u16string Scratch;
-    std::optional<std::size_t> InvalidAt;
-    lindavo::ForEachLine(Text, [&](std::size_t Offset, std::size_t Length) {
-        if (InvalidAt)
-            return;
-        Scratch.clear();
-        if (const auto Bad = lindavo::AppendDecodedUtf8(Text.substr(Offset, Length), Scratch, Forms)) {
-            InvalidAt = Offset + *Bad;
-            return;
-        }
-        Starts.push_back(static_cast<std::uint32_t>(Offset));
-    });
-    if (InvalidAt)
-        Clear();
-    return InvalidAt;
+    lindavo::ForEachLine(Text, [&](std::size_t Offset, std::size_t) { Starts.push_back(static_cast<std::uint32_t>(Offset)); });
+    return std::nullopt;
 }
 
 void TStringList::Own()

@@ -9,6 +9,7 @@ namespace {
 
 using lindavo::AppendUtf8;
 using lindavo::DecodeUtf8;
+using lindavo::FirstInvalidUtf8;
 
 struct ValidCase {
     std::string_view Bytes;
@@ -21,6 +22,7 @@ TEST_P(DecodeValidTest, DecodesAndEncodesBack)
 {
     const auto Decoded = DecodeUtf8(GetParam().Bytes);
     ASSERT_FALSE(Decoded.InvalidAt.has_value());
+    EXPECT_EQ(FirstInvalidUtf8(GetParam().Bytes), std::nullopt);
     EXPECT_EQ(Decoded.Text, GetParam().Text);
     std::string Encoded;
     AppendUtf8(Decoded.Text, Encoded);
@@ -36,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, DecodeValidTest, testing::Values(
     ValidCase {"\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF", u"\u0800\uD7FF\uE000\uFFFF"},
     ValidCase {"\xEF\xBB\xBFtexte", u"\uFEFFtexte"},
     ValidCase {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", u"\U00010000\U0010FFFF"},
-    ValidCase {"c\xC3\xB4t\xC3\xA9 \xF0\x9F\x98\x80", u"côté \U0001F600"}));
+    ValidCase {"c\xC3\xB4t\xC3\xA9 \xF0\x9F\x98\x80", u"côté \U0001F600"},
+    ValidCase {"abcdefghijklmnop\xC3\xA9qrstuvwx\r\n12345678", u"abcdefghijklmnopéqrstuvwx\r\n12345678"}));
 
 struct InvalidCase {
     std::string_view Bytes;
@@ -48,6 +51,7 @@ class DecodeInvalidTest : public testing::TestWithParam<InvalidCase> {};
 TEST_P(DecodeInvalidTest, NamesTheFirstBadByte)
 {
     EXPECT_EQ(DecodeUtf8(GetParam().Bytes).InvalidAt, GetParam().Offset);
+    EXPECT_EQ(FirstInvalidUtf8(GetParam().Bytes), GetParam().Offset) << "checking alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, DecodeInvalidTest, testing::Values(
@@ -68,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Sequences, DecodeInvalidTest, testing::Values(
     InvalidCase {"abc\xF0\x9F\x98", 3},
     InvalidCase {"\xC3(", 0},                // continuation missing
     InvalidCase {"\xE2\x82(", 0},
-    InvalidCase {"\xC3\xA9\xC3\xA9\xE2\x28\xA1", 4}));
+    InvalidCase {"\xC3\xA9\xC3\xA9\xE2\x28\xA1", 4},
+    InvalidCase {"abcdefgh\x80", 8},         // past eight ASCII bytes taken at once
+    InvalidCase {"abcdefg\xC3", 7},
+    InvalidCase {"abcdefghijklmnopq\xFFrstuvwxyz", 17},
+    InvalidCase {"abcdefgh\xC3\xA9ijklmnop\xE2\x82", 18}));
 
 TEST(AppendUtf8Test, RefusesLoneSurrogates)
 {
