@@ -12,6 +12,21 @@ QByteArrayView View(std::string_view Bytes)
     return QByteArrayView(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
 }
 
+// Whether Text is every line of Lines, each followed by CR LF, as writing
+// Lines would make it. Stops at the first difference.
+bool WrittenAs(QByteArrayView Text, const TStrings& Lines)
+{
+    qsizetype At = 0;
+    for (std::size_t I = 0, N = Lines.Count(); I < N; ++I) {
+        const QByteArrayView Line = View(Lines.Get(I));
+        if (Text.size() - At < Line.size() + 2 || Text.sliced(At, Line.size()) != Line
+            || Text.sliced(At + Line.size(), 2) != "\r\n")
+            return false;
+        At += Line.size() + 2;
+    }
+    return At == Text.size();
+}
+
 } // namespace
 
 TMemoStrings::TMemoStrings(TMemo& Memo)
@@ -29,6 +44,10 @@ void TMemoStrings::Assign(const TStrings& Source)
         return;
     }
     Invalidate();
+    // As "Coller" of the text already there, writing the very same text
+    // again is no change: no undo step, no redraw.
+    if (WrittenAs(Memo.Utf8Text(), Source))
+        return;
     const std::size_t N = Source.Count();
     qsizetype Size = 0;
     for (std::size_t I = 0; I < N; ++I)

@@ -13,7 +13,8 @@ public:
     explicit TMemoStrings(TMemo& Memo);
 
     // Replaces the memo's text with every line of Source, each followed by
-    // CR LF: one undo step and one redraw.
+    // CR LF: one undo step and one redraw; nothing when that is the memo's
+    // text already.
     void Assign(const TStrings& Source) override;
     // Reads the lines straight from the editor's own text into List.
     void AssignTo(TStringList& List) const override;

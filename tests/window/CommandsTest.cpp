@@ -134,6 +134,48 @@ INSTANTIATE_TEST_SUITE_P(
                  Repeated(u"à\r\n"_s, 200'000) + Repeated(u"zé€𝄞\r\n"_s, 200'000)}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+struct SortedCase {
+    const char* Name;
+    QString Before;
+    bool Rewritten;
+};
+
+class AlreadySorted : public Commands, public ::testing::WithParamInterface<SortedCase> {};
+
+// A sort that would write the very text already there changes nothing, as
+// a paste of that text does; one that only adds CR LF breaks rewrites it.
+TEST_P(AlreadySorted, SortRewritesOnlyWhatItChanges)
+{
+    SetMemoText(GetParam().Before);
+    QSignalSpy Changes(Form.Memo1, &QsciScintilla::textChanged);
+    EXPECT_EQ(Click(Form.Button2), std::nullopt);
+    EXPECT_EQ(Changes.count() > 0, GetParam().Rewritten);
+    EXPECT_EQ(Form.Memo1->isUndoAvailable(), GetParam().Rewritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlreadySorted,
+    ::testing::Values(
+        SortedCase{"SortedWithCrLf", u"abeille\r\nEcole\r\nÉcrire\r\n"_s, false},
+        SortedCase{"Empty", u""_s, false},
+        SortedCase{"EmptyLines", u"\r\n\r\n"_s, false},
+        SortedCase{"NoFinalBreak", u"abeille\r\nEcole"_s, true},
+        SortedCase{"LoneBreaks", u"a\nb\rc\r\n"_s, true},
+        SortedCase{"LoneCrAtTheEnd", u"a\r\nb\r\n\r"_s, true},
+        SortedCase{"SortedButOneLine", u"a\r\nc\r\nb\r\n"_s, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Sorting twice leaves one step to undo: the first sort's.
+TEST_F(Commands, SecondSortAddsNoUndoStep)
+{
+    SetMemoText(u"poire\r\nabricot\r\n"_s);
+    Click(Form.Button2);
+    Click(Form.Button2);
+    Form.Memo1->undo();
+    EXPECT_EQ(Form.Memo1->Text(), u"poire\r\nabricot\r\n"_s);
+    EXPECT_FALSE(Form.Memo1->isUndoAvailable());
+}
+
 TEST_F(Commands, SortIsOneUndoStepAndRedoable)
 {
     const QString Before = u"poire\rabricot\npomme\r\n\r\nfigue"_s;
