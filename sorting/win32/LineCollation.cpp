@@ -1,11 +1,13 @@
 #include "LineCollation.h"
 
+#include "PackedSortKey.h"
 #include "SystemError.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -73,8 +75,14 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
         Keys.resize(Start);
         throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne : " + Reason);
     }
-    Keys.resize(Start + static_cast<std::size_t>(Written));
-    return static_cast<std::size_t>(Written);
+    // Packed after the system's key, then moved to its place.
+    const auto SystemKeyLength = static_cast<std::size_t>(Written);
+    Keys.resize(Start + 3 * SystemKeyLength);
+    std::uint8_t* const SystemKey = Keys.data() + Start;
+    const std::size_t KeyLength = PackSortKey(SystemKey, SystemKeyLength, SystemKey + SystemKeyLength);
+    std::memmove(SystemKey, SystemKey + SystemKeyLength, KeyLength);
+    Keys.resize(Start + KeyLength);
+    return KeyLength;
 }
 
 } // namespace lindavo
