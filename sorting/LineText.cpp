@@ -19,18 +19,28 @@ void SetLines(TStringList& List, std::u16string_view Text)
     List.SetText(std::move(Bytes));
 }
 
-std::u16string WriteLines(const TStrings& Lines)
+std::size_t WrittenLength(const TStrings& Lines)
 {
     const std::size_t N = Lines.Count();
-    std::size_t Size = 2 * N;
+    std::size_t Length = 2 * N;
     for (std::size_t I = 0; I < N; ++I)
-        Size += Utf16Length(Lines.Get(I));
-    std::u16string Text;
-    Text.reserve(Size);
-    for (std::size_t I = 0; I < N; ++I) {
-        AppendDecodedUtf8(Lines.Get(I), Text, SurrogateForms::Kept);
-        Text += u"\r\n";
+        Length += Utf16Length(Lines.Get(I));
+    return Length;
+}
+
+void WriteLinesTo(const TStrings& Lines, char16_t* Out)
+{
+    for (std::size_t I = 0, N = Lines.Count(); I < N; ++I) {
+        Out = DecodeWellFormedUtf8(Lines.Get(I), Out);
+        *Out++ = u'\r';
+        *Out++ = u'\n';
     }
+}
+
+std::u16string WriteLines(const TStrings& Lines)
+{
+    std::u16string Text(WrittenLength(Lines), u'\0');
+    WriteLinesTo(Lines, Text.data());
     return Text;
 }
 

@@ -43,6 +43,10 @@ void SetLines(TStringList& List, std::u16string_view Text);
 
 // Every line of Lines, in order, each followed by CR LF, in UTF-16.
 std::u16string WriteLines(const TStrings& Lines);
+// The same written to Out, which has room for WrittenLength(Lines) code
+// units: no room beyond the text is ever taken, as growing a string would.
+std::size_t WrittenLength(const TStrings& Lines);
+void WriteLinesTo(const TStrings& Lines, char16_t* Out);
 
 // Read, order and write back: the text the "Trier" command leaves behind.
 std::u16string SortedText(std::u16string_view Text, const LineCollation& Collation);

@@ -56,6 +56,23 @@ std::size_t SequenceLength(std::string_view Bytes, std::size_t I, SurrogateForms
     return Length;
 }
 
+// Writes the character of a well-formed sequence of Length bytes, one or
+// two code units; returns where they end.
+char16_t* PutCharacter(const char* Sequence, std::size_t Length, char16_t* Out)
+{
+    std::uint32_t CodePoint = static_cast<unsigned char>(Sequence[0]) & (0x7F >> Length);
+    for (std::size_t K = 1; K < Length; ++K)
+        CodePoint = (CodePoint << 6) | (static_cast<unsigned char>(Sequence[K]) & 0x3F);
+    if (CodePoint < 0x10000) {
+        *Out++ = static_cast<char16_t>(CodePoint);
+    } else {
+        CodePoint -= 0x10000;
+        *Out++ = static_cast<char16_t>(0xD800 + (CodePoint >> 10));
+        *Out++ = static_cast<char16_t>(0xDC00 + (CodePoint & 0x3FF));
+    }
+    return Out;
+}
+
 } // namespace
 
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view Bytes, SurrogateForms Forms)
@@ -104,20 +121,29 @@ std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16str
             Out.resize(Start);
             return I;
         }
-        std::uint32_t CodePoint = B0 & (0x7F >> Length);
-        for (std::size_t K = 1; K < Length; ++K)
-            CodePoint = (CodePoint << 6) | (static_cast<unsigned char>(Bytes[I + K]) & 0x3F);
-        if (CodePoint < 0x10000) {
-            *P++ = static_cast<char16_t>(CodePoint);
-        } else {
-            CodePoint -= 0x10000;
-            *P++ = static_cast<char16_t>(0xD800 + (CodePoint >> 10));
-            *P++ = static_cast<char16_t>(0xDC00 + (CodePoint & 0x3FF));
-        }
+        P = PutCharacter(Bytes.data() + I, Length, P);
         I += Length;
     }
     Out.resize(static_cast<std::size_t>(P - Out.data()));
     return std::nullopt;
+}
+
+char16_t* DecodeWellFormedUtf8(std::string_view Bytes, char16_t* Out)
+{
+    const std::size_t Size = Bytes.size();
+    std::size_t I = 0;
+    while (I < Size) {
+        const auto B0 = static_cast<unsigned char>(Bytes[I]);
+        if (B0 < 0x80) {
+            *Out++ = static_cast<char16_t>(B0);
+            ++I;
+            continue;
+        }
+        const std::size_t Length = B0 < 0xE0 ? 2 : (B0 < 0xF0 ? 3 : 4);
+        Out = PutCharacter(Bytes.data() + I, Length, Out);
+        I += Length;
+    }
+    return Out;
 }
 
 Utf8Decoded DecodeUtf8(std::string_view Bytes)

@@ -28,6 +28,11 @@ Utf8Decoded DecodeUtf8(std::string_view Bytes);
 std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16string& Out,
                                              SurrogateForms Forms = SurrogateForms::Refused);
 
+// Decodes Bytes, which must be well-formed UTF-8 (either form of
+// surrogates), such as a line list's, without checking them, to Out, which
+// has room for Utf16Length(Bytes) code units; returns where the text ends.
+char16_t* DecodeWellFormedUtf8(std::string_view Bytes, char16_t* Out);
+
 // The offset of the first byte of Bytes that is not well-formed UTF-8, or
 // nothing: what AppendDecodedUtf8 would return, without decoding.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view Bytes, SurrogateForms Forms = SurrogateForms::Refused);

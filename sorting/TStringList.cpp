@@ -29,13 +29,15 @@ std::size_t LineEnd(std::string_view Text, std::size_t Start)
 }
 
 // Line decoded for the collator, into a buffer of the calling thread's that
-// the next call reuses.
+// the next call reuses. The list's lines were checked when they came in.
 std::u16string_view Decoded(std::string_view Line)
 {
     thread_local std::u16string Buffer;
-    Buffer.clear();
-    lindavo::AppendDecodedUtf8(Line, Buffer, SurrogateForms::Kept);
-    return Buffer;
+    // Never more code units than bytes.
+    if (Buffer.size() < Line.size())
+        Buffer.resize(Line.size());
+    const char16_t* End = lindavo::DecodeWellFormedUtf8(Line, Buffer.data());
+    return {Buffer.data(), static_cast<std::size_t>(End - Buffer.data())};
 }
 
 } // namespace

@@ -55,19 +55,18 @@ void TMemo::SetText(const std::wstring& NewText)
         throw EOutOfResources();
 }
 
-void TMemo::ReplaceAll(std::wstring_view NewText)
+void TMemo::ReplaceAll(const std::wstring& NewText)
 {
-    const std::wstring Replacement(NewText);
     {
         const RedrawSuspended Suspended(Handle());
         SendMessageW(Handle(), EM_SETSEL, 0, -1);
-        SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Replacement.c_str()));
+        SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(NewText.c_str()));
         // Shows the new text from its first line.
         SendMessageW(Handle(), EM_SETSEL, 0, 0);
         SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
     }
     // The control gives no answer when it cannot take the whole text.
-    if (static_cast<std::size_t>(GetWindowTextLengthW(Handle())) != Replacement.size())
+    if (static_cast<std::size_t>(GetWindowTextLengthW(Handle())) != NewText.size())
         throw EOutOfResources();
 }
 

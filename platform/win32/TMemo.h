@@ -23,7 +23,7 @@ public:
     void SetText(const std::wstring& NewText);
     // Makes NewText the whole text as one undo step (Ctrl+Z brings back the
     // text from before) and one redraw.
-    void ReplaceAll(std::wstring_view NewText);
+    void ReplaceAll(const std::wstring& NewText);
 
     TMemoStrings& Lines() { return LineView; }
 

@@ -11,8 +11,9 @@ TMemoStrings::TMemoStrings(TMemo& Memo)
 
 void TMemoStrings::Assign(const TStrings& Source)
 {
-    const std::u16string Text = lindavo::WriteLines(Source);
-    Memo.ReplaceAll(AsWide(Text));
+    std::wstring Text(lindavo::WrittenLength(Source), L'\0');
+    lindavo::WriteLinesTo(Source, reinterpret_cast<char16_t*>(Text.data()));
+    Memo.ReplaceAll(Text);
 }
 
 void TMemoStrings::ReleaseText() const noexcept

@@ -24,6 +24,9 @@ TEST_P(DecodeValidTest, DecodesAndEncodesBack)
     ASSERT_FALSE(Decoded.InvalidAt.has_value());
     EXPECT_EQ(FirstInvalidUtf8(GetParam().Bytes), std::nullopt);
     EXPECT_EQ(Decoded.Text, GetParam().Text);
+    std::u16string Unchecked(lindavo::Utf16Length(GetParam().Bytes), u'?');
+    Unchecked.resize(static_cast<std::size_t>(lindavo::DecodeWellFormedUtf8(GetParam().Bytes, Unchecked.data()) - Unchecked.data()));
+    EXPECT_EQ(Unchecked, GetParam().Text) << "decoded without checking";
     std::string Encoded;
     AppendUtf8(Decoded.Text, Encoded);
     EXPECT_EQ(Encoded, GetParam().Bytes);
