@@ -5,6 +5,8 @@
 #include "SortFilterUtf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -17,12 +19,29 @@ using lindavo::SurrogateForms;
 
 constexpr std::size_t MaxBytes = std::numeric_limits<std::uint32_t>::max();
 
+// Whether any of the eight bytes of Word is Byte.
+bool HoldsByte(std::uint64_t Word, unsigned char Byte)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    const std::uint64_t Zeroed = Word ^ (Ones * Byte);
+    return ((Zeroed - Ones) & ~Zeroed & Highs) != 0;
+}
+
 // Where the line starting at Start ends: at the next line break, or at the
-// end of Text. Lines are short as a rule: a plain scan beats searching for
-// either break character.
+// end of Text. Lines are short as a rule: eight bytes are looked at in one
+// step, then the last few one by one, rather than searching for either
+// break character.
 std::size_t LineEnd(std::string_view Text, std::size_t Start)
 {
     std::size_t End = Start;
+    std::uint64_t Word = 0;
+    while (Text.size() - End >= sizeof Word) {
+        std::memcpy(&Word, Text.data() + End, sizeof Word);
+        if (HoldsByte(Word, '\r') || HoldsByte(Word, '\n'))
+            break;
+        End += sizeof Word;
+    }
     while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n')
         ++End;
     return End;
