@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"Latin1Converted", "z\xE8" "bre\r\n\xC9" "cole", u"STRING"_s, u"zèbre\r\nÉcole"_s},
         OfferCase{"BadUtf8BecomesReplacement", "a\xFF" "b\xC3\r\n\xED\xA0\x80" "c", u"UTF8_STRING"_s,
                   u"a\uFFFDb\uFFFD\r\n\uFFFD\uFFFD\uFFFD" "c"_s},
+        OfferCase{"EncodedSurrogateBecomesReplacement", "a\xED\xA0\x80" "b", u"UTF8_STRING"_s,
+                  u"a\uFFFD\uFFFD\uFFFD" "b"_s},
         OfferCase{"EndsAtTheFirstNul", QByteArray("avant\0apr\xC3\xA8s", 12), u"UTF8_STRING"_s, u"avant"_s}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
