@@ -10,12 +10,12 @@ cd "$(dirname "$0")/../.."
 export LC_ALL=fr_FR.UTF-8
 
 # Before each round, as a user who copied a list elsewhere: another client
-# (xclip) offers INPUT on the clipboard, and the window has the focus.
-#   offer WINDOW-ID INPUT PID-FILE
+# (xclip) offers INPUT on the clipboard, and the window has the focus. A
+# shell of its own waits for xclip and then writes a line to the FIFO ENDED.
+#   offer WINDOW-ID INPUT ENDED
 if [ "${1:-}" = offer ]; then
-    window=$2 input=$3 pid_file=$4
-    setsid xclip -quiet -selection clipboard -i < "$input" > /dev/null 2>&1 &
-    echo $! > "$pid_file"
+    window=$2 input=$3 ended=$4
+    setsid bash -c 'xclip -quiet -selection clipboard -i < "$1"; echo > "$2"' - "$input" "$ended" < /dev/null > /dev/null 2>&1 &
     # Wait until xclip, not the window, holds the clipboard (its only text
     # target is UTF8_STRING; the window's list names text/plain).
     until targets=$(xclip -o -selection clipboard -t TARGETS 2>/dev/null) \
@@ -29,17 +29,13 @@ fi
 # One round, timed: the buttons through the window's tab order (Coller,
 # Trier, Copier, then the editing area; each round starts and ends with
 # Coller focused), then the sorted text read back as the next program pastes
-# it. xclip ends once Copier has taken the clipboard from it.
-#   round PID-FILE OUTPUT
+# it. xclip ends once Copier has taken the clipboard from it; reading the
+# FIFO waits for that without taking a core from the window.
+#   round ENDED OUTPUT
 if [ "${1:-}" = round ]; then
-    pid_file=$2 output=$3
-    offer=$(< "$pid_file")
+    ended=$2 output=$3
     xdotool key --delay 0 space Tab space Tab space Tab Tab
-    # It was started by a script that is gone: once it ends, it stays a
-    # zombie until whoever adopted it reaps it, which can take seconds.
-    until [ ! -e "/proc/$offer/stat" ] || [[ $(< "/proc/$offer/stat") =~ ^[0-9]+\ \(.*\)\ Z ]]; do
-        sleep 0.002
-    done
+    read -r < "$ended"
     xclip -o -selection clipboard > "$output"
     exit 0
 fi
@@ -61,14 +57,15 @@ shuf --random-source=<(yes lindavo) /usr/share/dict/french | sed 's/$/\r/' > "$w
 echo "$(wc -l < "$words") lines, $(wc -c < "$words") bytes"
 
 window=$(xdotool search --sync --name '^Lindavo$' | head -n 1)
-"$0" offer "$window" "$words" "$work/offer.pid"
-"$0" round "$work/offer.pid" "$work/sorted.txt"
+mkfifo "$work/ended"
+"$0" offer "$window" "$words" "$work/ended"
+"$0" round "$work/ended" "$work/sorted.txt"
 # The window's result: every input line once, sorted, each with CR LF.
 cmp <(sort "$words") <(sort "$work/sorted.txt") || { echo "round-trip: lines lost or changed" >&2; exit 1; }
 [ "$(tail -c 2 "$work/sorted.txt" | od -An -c | tr -d ' ')" = '\r\n' ] || { echo "round-trip: no final CR LF" >&2; exit 1; }
 
-hyperfine --warmup 1 --runs 5 --export-markdown "$work/results.md" \
-    --prepare "'$0' offer '$window' '$words' '$work/offer.pid'" --prepare true \
-    --command-name 'Coller, Trier, Copier -> xclip' "'$0' round '$work/offer.pid' '$work/out.txt'" \
+hyperfine --warmup 1 --runs 10 --export-markdown "$work/results.md" \
+    --prepare "'$0' offer '$window' '$words' '$work/ended'" --prepare true \
+    --command-name 'Coller, Trier, Copier -> xclip' "'$0' round '$work/ended' '$work/out.txt'" \
     --command-name 'sort -f' "sort -f < '$words' > /dev/null"
 cat "$work/results.md"
