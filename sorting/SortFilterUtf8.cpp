@@ -103,28 +103,13 @@ std::optional<std::size_t> FirstInvalidUtf8(std::string_view Bytes, SurrogateFor
 
 std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16string& Out, SurrogateForms Forms)
 {
+    if (const std::optional<std::size_t> InvalidAt = FirstInvalidUtf8(Bytes, Forms))
+        return InvalidAt;
     // Never more code units than bytes; written in place, trimmed at the end.
     const std::size_t Start = Out.size();
     Out.resize(Start + Bytes.size());
-    char16_t* P = Out.data() + Start;
-    const std::size_t Size = Bytes.size();
-    std::size_t I = 0;
-    while (I < Size) {
-        const auto B0 = static_cast<unsigned char>(Bytes[I]);
-        if (B0 < 0x80) {
-            *P++ = static_cast<char16_t>(B0);
-            ++I;
-            continue;
-        }
-        const std::size_t Length = SequenceLength(Bytes, I, Forms);
-        if (Length == 0) {
-            Out.resize(Start);
-            return I;
-        }
-        P = PutCharacter(Bytes.data() + I, Length, P);
-        I += Length;
-    }
-    Out.resize(static_cast<std::size_t>(P - Out.data()));
+    const char16_t* End = DecodeWellFormedUtf8(Bytes, Out.data() + Start);
+    Out.resize(static_cast<std::size_t>(End - Out.data()));
     return std::nullopt;
 }
 

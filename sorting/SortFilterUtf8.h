@@ -34,7 +34,7 @@ std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16str
 char16_t* DecodeWellFormedUtf8(std::string_view Bytes, char16_t* Out);
 
 // The offset of the first byte of Bytes that is not well-formed UTF-8, or
-// nothing: what AppendDecodedUtf8 would return, without decoding.
+// nothing; nothing is decoded.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view Bytes, SurrogateForms Forms = SurrogateForms::Refused);
 
 // The UTF-16 length of Bytes, which are well-formed (either form of
