@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ClipboardInstalled.h"
 #include "SystemClipboard.h"
-#include "TClipboard.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,19 +39,4 @@ private:
 };
 
 // Puts a benchmark clipboard in place of the application's for its lifetime.
-class BenchClipboardInstalled {
-public:
-    BenchClipboardInstalled()
-        : Previous(SetClipboard(std::make_unique<TClipboard>(std::make_unique<BenchClipboard>(State))))
-    {
-    }
-    ~BenchClipboardInstalled() { SetClipboard(std::move(Previous)); }
-    BenchClipboardInstalled(const BenchClipboardInstalled&) = delete;
-    BenchClipboardInstalled& operator=(const BenchClipboardInstalled&) = delete;
-
-    BenchClipboardState* operator->() { return State.get(); }
-
-private:
-    std::shared_ptr<BenchClipboardState> State = std::make_shared<BenchClipboardState>();
-    std::unique_ptr<TClipboard> Previous;
-};
+using BenchClipboardInstalled = ClipboardInstalled<BenchClipboard, BenchClipboardState>;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ClipboardInstalled.h"
 #include "Exceptions.h"
 #include "SystemClipboard.h"
-#include "TClipboard.h"
 #include "Utf8Encoding.h"
 
 #include <QString>
@@ -55,20 +55,4 @@ private:
 };
 
 // Puts a fake in place of the application's clipboard for one test.
-class FakeClipboardInstalled {
-public:
-    FakeClipboardInstalled()
-        : Previous(SetClipboard(std::make_unique<TClipboard>(std::make_unique<FakeClipboard>(State))))
-    {
-    }
-    ~FakeClipboardInstalled() { SetClipboard(std::move(Previous)); }
-    FakeClipboardInstalled(const FakeClipboardInstalled&) = delete;
-    FakeClipboardInstalled& operator=(const FakeClipboardInstalled&) = delete;
-
-    FakeClipboardState& operator*() { return *State; }
-    FakeClipboardState* operator->() { return State.get(); }
-
-private:
-    std::shared_ptr<FakeClipboardState> State = std::make_shared<FakeClipboardState>();
-    std::unique_ptr<TClipboard> Previous;
-};
+using FakeClipboardInstalled = ClipboardInstalled<FakeClipboard, FakeClipboardState>;
