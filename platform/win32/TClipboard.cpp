@@ -2,9 +2,15 @@
 
 #include "Exceptions.h"
 #include "TApplication.h"
+#include "Texts.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -56,7 +62,100 @@ struct GlobalFreeDeleter {
 };
 using OwnedBlock = std::unique_ptr<void, GlobalFreeDeleter>;
 
+bool TextAnnounced(ClipboardApi& Api)
+{
+    // The system converts each of these into the others.
+    constexpr std::array<UINT, 3> TextFormats{CF_UNICODETEXT, CF_TEXT, CF_OEMTEXT};
+    return std::ranges::any_of(TextFormats, [&Api](UINT Format) { return Api.IsClipboardFormatAvailable(Format); });
+}
+
 } // namespace
+
+// One read of the clipboard's text, shared by the thread that reads and the
+// window's thread that waits for it: whichever lets go of it last frees it.
+class ClipboardRead {
+public:
+    // On the reading thread: reads, and hands over the text or the failure.
+    void Run(ClipboardApi& Api, HWND Owner) noexcept
+    {
+        std::wstring Result;
+        std::exception_ptr Error;
+        try {
+            Result = Read(Api, Owner);
+        } catch (...) {
+            Error = std::current_exception();
+        }
+        {
+            const std::lock_guard Guard(Lock);
+            Text = std::move(Result);
+            Failure = std::move(Error);
+            Answered = true;
+            Ended = true;
+        }
+        Changed.notify_all();
+    }
+
+    // Whether the read ended within Limit.
+    bool Wait(std::chrono::milliseconds Limit)
+    {
+        std::unique_lock Guard(Lock);
+        return Changed.wait_for(Guard, Limit, [this] { return Ended; });
+    }
+
+    // Whether the owner has given its answer, or the read ended before asking it.
+    bool OwnerAnswered()
+    {
+        const std::lock_guard Guard(Lock);
+        return Answered;
+    }
+
+    // The text read, once the read has ended; throws its failure.
+    std::wstring Take()
+    {
+        const std::lock_guard Guard(Lock);
+        if (Failure)
+            std::rethrow_exception(Failure);
+        return std::move(Text);
+    }
+
+private:
+    std::wstring Read(ClipboardApi& Api, HWND Owner)
+    {
+        const OpenedClipboard Opened(Api, Owner);
+        // Only what this call leaves tells why it gave nothing.
+        SetLastError(ERROR_SUCCESS);
+        // Where an owner renders the text it announced, and may take its time.
+        const HANDLE Data = Api.GetClipboardData(CF_UNICODETEXT);
+        const DWORD Error = GetLastError();
+        {
+            const std::lock_guard Guard(Lock);
+            Answered = true;
+        }
+        if (!Data) {
+            // A text announced and then not given is a failure, not a
+            // clipboard without text.
+            if (!TextAnnounced(Api))
+                return {};
+            const std::wstring Reason = Error == ERROR_SUCCESS ? std::wstring() : SysErrorMessage(Error);
+            throw EClipboardException(Reason.empty() ? std::wstring(Texts::OwnerGaveNoText) : Reason);
+        }
+        const GlobalLockGuard Locked(Data);
+        if (!Locked.get())
+            return {};
+        // Up to the first NUL, and never past the end of the block, which
+        // another program may have stored without a terminating NUL.
+        const auto* Chars = static_cast<const wchar_t*>(Locked.get());
+        const std::size_t Units = GlobalSize(Data) / sizeof(wchar_t);
+        return std::wstring(Chars, std::find(Chars, Chars + Units, L'\0'));
+    }
+
+    std::mutex Lock;
+    std::condition_variable Changed;
+    bool Answered = false;
+    bool Ended = false;
+    std::wstring Text;
+    std::exception_ptr Failure;
+};
 
 TClipboard::TClipboard(std::unique_ptr<ClipboardApi> Api, HWND Owner)
     : Api(std::move(Api))
@@ -64,24 +163,35 @@ TClipboard::TClipboard(std::unique_ptr<ClipboardApi> Api, HWND Owner)
 {
 }
 
-std::wstring TClipboard::AsText() const
+TClipboard::~TClipboard() = default;
+
+void TClipboard::ThrowWhileAReadIsUnanswered()
 {
-    const OpenedClipboard Opened(*Api, Owner);
-    const HANDLE Data = Api->GetClipboardData(CF_UNICODETEXT);
-    if (!Data)
-        return {};
-    const GlobalLockGuard Lock(Data);
-    if (!Lock.get())
-        return {};
-    // Up to the first NUL, and never past the end of the block, which
-    // another program may have stored without a terminating NUL.
-    const auto* Chars = static_cast<const wchar_t*>(Lock.get());
-    const std::size_t Units = GlobalSize(Data) / sizeof(wchar_t);
-    return std::wstring(Chars, std::find(Chars, Chars + Units, L'\0'));
+    // Its thread holds the clipboard open. The system would refuse this
+    // thread's opening; the reason known here is the owner's silence.
+    if (Unanswered && !Unanswered->OwnerAnswered())
+        throw EClipboardException(Texts::OwnerDoesNotAnswer);
+    Unanswered.reset();
+}
+
+std::wstring TClipboard::AsText()
+{
+    ThrowWhileAReadIsUnanswered();
+    auto Read = std::make_shared<ClipboardRead>();
+    // The thread holds the read and the calls for as long as it runs, past
+    // this call and past this object if the owner keeps it waiting; process
+    // exit ends it.
+    std::thread([Read, Api = Api, Owner = Owner] { Read->Run(*Api, Owner); }).detach();
+    if (!Read->Wait(OwnerAnswerTime)) {
+        Unanswered = std::move(Read);
+        throw EClipboardException(Texts::OwnerDoesNotAnswer);
+    }
+    return Read->Take();
 }
 
 void TClipboard::SetAsText(std::wstring_view Text)
 {
+    ThrowWhileAReadIsUnanswered();
     const OpenedClipboard Opened(*Api, Owner);
     const SIZE_T Bytes = (Text.size() + 1) * sizeof(wchar_t);
     // Allocated before the clipboard is emptied: without the block, what

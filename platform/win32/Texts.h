@@ -8,6 +8,9 @@
 namespace Texts {
 
 inline constexpr std::wstring_view ClipboardCannotOpen = L"Impossible d'ouvrir le Presse-papiers : %s";
+// Reasons for ClipboardCannotOpen that the system does not give.
+inline constexpr std::wstring_view OwnerDoesNotAnswer = L"le propriétaire du Presse-papiers ne répond pas";
+inline constexpr std::wstring_view OwnerGaveNoText = L"le propriétaire du Presse-papiers n'a pas livré son texte";
 inline constexpr std::wstring_view OutOfResources = L"Ressources système insuffisantes";
 inline constexpr std::wstring_view OutOfMemory = L"Mémoire insuffisante";
 inline constexpr std::wstring_view SystemError = L"Erreur système : %s";

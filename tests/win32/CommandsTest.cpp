@@ -15,15 +15,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <semaphore>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
+using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 
 const std::wstring Busy = L"Impossible d'ouvrir le Presse-papiers : Accès refusé.";
+const std::wstring NotGiven =
+    L"Impossible d'ouvrir le Presse-papiers : le propriétaire du Presse-papiers n'a pas livré son texte.";
+const std::wstring Silent = L"Impossible d'ouvrir le Presse-papiers : le propriétaire du Presse-papiers ne répond pas.";
 const std::wstring Refused = L"Ressources système insuffisantes.";
 
 // The window with a fake clipboard and a recorded error box behind it.
@@ -86,7 +94,13 @@ TEST_P(Paste, ClipboardTextBecomesTheWholeMemo)
     EXPECT_EQ(BoxText(), std::nullopt);
     EXPECT_EQ(MemoText(), C.MemoAfter);
     EXPECT_EQ(Board->Block(), C.Block) << "reading changed the clipboard";
-    EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData", "CloseClipboard"));
+    if (C.Block)
+        EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData", "CloseClipboard"));
+    else
+        EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData", "IsClipboardFormatAvailable",
+                                              "IsClipboardFormatAvailable", "IsClipboardFormatAvailable",
+                                              "CloseClipboard"))
+            << "no text given: every text format asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,6 +145,109 @@ TEST_F(Commands, PasteWhileTheClipboardIsHeldOpenShowsWhyAndKeepsTheMemo)
     EXPECT_EQ(BoxText(), Busy);
     EXPECT_EQ(MemoText(), L"garde-moi\r\n");
     EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard")) << "one attempt, nothing to close";
+}
+
+TEST_F(Commands, PasteOfAClipboardHoldingOnlyAPictureEmptiesTheMemo)
+{
+    SetMemoText(L"texte");
+    Board->Announced = CF_BITMAP;
+    Click(Form.Button1);
+    EXPECT_EQ(BoxText(), std::nullopt);
+    EXPECT_EQ(MemoText(), L"");
+}
+
+struct UndeliveredCase {
+    const char* Name;
+    UINT Announced;
+    DWORD RenderError;
+    std::wstring Message;
+};
+
+class PasteUndelivered : public Commands, public ::testing::WithParamInterface<UndeliveredCase> {};
+
+TEST_P(PasteUndelivered, TextAnnouncedAndNotGivenShowsWhyAndKeepsTheMemo)
+{
+    const UndeliveredCase& C = GetParam();
+    SetMemoText(L"garde-moi\r\n");
+    Board->Announced = C.Announced;
+    Board->RenderError = C.RenderError;
+    Click(Form.Button1);
+    EXPECT_EQ(BoxText(), C.Message);
+    EXPECT_EQ(MemoText(), L"garde-moi\r\n");
+    EXPECT_FALSE(Board->Open);
+    EXPECT_EQ(Board->Calls.back(), "CloseClipboard");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasteUndelivered,
+    ::testing::Values(UndeliveredCase{"UnicodeText", CF_UNICODETEXT, ERROR_SUCCESS, NotGiven},
+                      // The system would convert these for the reader.
+                      UndeliveredCase{"AnsiText", CF_TEXT, ERROR_SUCCESS, NotGiven},
+                      UndeliveredCase{"OemText", CF_OEMTEXT, ERROR_SUCCESS, NotGiven},
+                      // The system's reason, when it gives one.
+                      UndeliveredCase{"SystemReason", CF_UNICODETEXT, ERROR_NOT_ENOUGH_MEMORY,
+                                      L"Impossible d'ouvrir le Presse-papiers : Pas assez de mémoire."},
+                      // A code the system has no words for.
+                      UndeliveredCase{"SystemCodeWithoutWords", CF_UNICODETEXT, 0x2000FFFF, NotGiven}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Commands, OwnerRenderingWithinTheLimitGivesItsText)
+{
+    SetMemoText(L"avant");
+    Board->Announced = CF_UNICODETEXT;
+    Board->Rendering = [State = &*Board] {
+        std::this_thread::sleep_for(500ms);
+        State->PutBlock(std::wstring(L"tardif\0", 7));
+    };
+    Click(Form.Button1);
+    EXPECT_EQ(BoxText(), std::nullopt);
+    EXPECT_EQ(MemoText(), L"tardif");
+}
+
+// An owner that renders only when the test lets it.
+struct HeldOwner {
+    std::binary_semaphore Asked{0};
+    std::binary_semaphore Answer{0};
+    std::binary_semaphore Closed{0};
+};
+
+TEST_F(Commands, SilentOwnerStopsPasteAndCopyUntilItAnswersAndItsLateTextIsDropped)
+{
+    SetMemoText(L"garde-moi\r\n");
+    Board->Announced = CF_UNICODETEXT;
+    // Shared with the reading thread, which outlives the click.
+    auto Owner = std::make_shared<HeldOwner>();
+    Board->Rendering = [Owner, State = &*Board] {
+        Owner->Asked.release();
+        Owner->Answer.acquire();
+        State->PutBlock(std::wstring(L"tardif\0", 7));
+    };
+    Board->Closing = [Owner] { Owner->Closed.release(); };
+
+    Click(Form.Button1);
+    ASSERT_TRUE(Owner->Asked.try_acquire_for(10s));
+    EXPECT_EQ(BoxText(), Silent);
+    EXPECT_EQ(MemoText(), L"garde-moi\r\n");
+    EXPECT_TRUE(Board->Open) << "held by the reading thread, which waits for the owner";
+
+    // The clipboard stays held: both commands say so at once, without asking for it.
+    Click(Form.Button1);
+    Click(Form.Button3);
+    ASSERT_EQ(Boxes.Seen().size(), 3U);
+    EXPECT_EQ(Boxes.Seen()[1].Text, Silent);
+    EXPECT_EQ(Boxes.Seen()[2].Text, Silent);
+    EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData"));
+    EXPECT_EQ(MemoText(), L"garde-moi\r\n");
+
+    Owner->Answer.release();
+    ASSERT_TRUE(Owner->Closed.try_acquire_for(10s)) << "the reading thread did not close the clipboard";
+    EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData", "CloseClipboard"));
+    EXPECT_EQ(MemoText(), L"garde-moi\r\n") << "the late text is dropped";
+
+    // Once the owner has answered, the commands go on as before.
+    Click(Form.Button1);
+    EXPECT_EQ(Boxes.Seen().size(), 3U);
+    EXPECT_EQ(MemoText(), L"tardif");
 }
 
 struct CopyCase {

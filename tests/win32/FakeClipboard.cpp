@@ -5,6 +5,15 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+bool IsText(UINT Format)
+{
+    return Format == CF_UNICODETEXT || Format == CF_TEXT || Format == CF_OEMTEXT;
+}
+
+} // namespace
+
 FakeClipboardState::~FakeClipboardState()
 {
     Clear();
@@ -60,6 +69,8 @@ BOOL FakeClipboardApi::CloseClipboard()
         return FALSE;
     }
     State->Open = false;
+    if (State->Closing)
+        State->Closing();
     return TRUE;
 }
 
@@ -74,11 +85,27 @@ BOOL FakeClipboardApi::EmptyClipboard()
     return TRUE;
 }
 
+BOOL FakeClipboardApi::IsClipboardFormatAvailable(UINT Format)
+{
+    State->Calls.push_back("IsClipboardFormatAvailable");
+    return (IsText(Format) && (State->Data || IsText(State->Announced))) || (Format && Format == State->Announced);
+}
+
 HANDLE FakeClipboardApi::GetClipboardData(UINT Format)
 {
     State->Calls.push_back("GetClipboardData");
-    if (!State->Open || Format != CF_UNICODETEXT)
+    if (!State->Open) {
+        SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
         return nullptr;
+    }
+    if (Format != CF_UNICODETEXT)
+        return nullptr;
+    if (!State->Data && IsText(State->Announced)) {
+        if (State->Rendering)
+            State->Rendering();
+        if (!State->Data && State->RenderError)
+            SetLastError(State->RenderError);
+    }
     return State->Data;
 }
 

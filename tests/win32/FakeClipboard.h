@@ -3,6 +3,7 @@
 #include "ClipboardApi.h"
 #include "TClipboard.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include <vector>
 
 // What the fake clipboard holds, which calls reached it, and how it is to fail.
+// The clipboard object reads it from a thread of its own: a test looks at it
+// once the command has returned, or once Closing has told it the read ended.
 struct FakeClipboardState {
     FakeClipboardState() = default;
     ~FakeClipboardState();
@@ -28,6 +31,16 @@ struct FakeClipboardState {
     bool Open = false;
     // The CF_UNICODETEXT item, owned by the clipboard; null when there is none.
     HGLOBAL Data = nullptr;
+    // A format announced by an owner that renders it when asked (0: none).
+    // A text format counts as every text format, which the system converts.
+    UINT Announced = 0;
+    // The owner's rendering of an announced text, on the reading thread;
+    // what Data holds afterwards is its answer.
+    std::function<void()> Rendering;
+    // The last error that a rendering that gives nothing leaves (0: none).
+    DWORD RenderError = 0;
+    // Runs on the closing thread once the clipboard has been closed.
+    std::function<void()> Closing;
 
     // Stores Units as the text item, exactly as given (no NUL added).
     void PutBlock(std::wstring_view Units);
@@ -44,6 +57,7 @@ public:
     BOOL OpenClipboard(HWND Owner) override;
     BOOL CloseClipboard() override;
     BOOL EmptyClipboard() override;
+    BOOL IsClipboardFormatAvailable(UINT Format) override;
     HANDLE GetClipboardData(UINT Format) override;
     HANDLE SetClipboardData(UINT Format, HANDLE Data) override;
     HGLOBAL GlobalAlloc(UINT Flags, SIZE_T Bytes) override;
