@@ -1,12 +1,14 @@
 // The real program driven from this second Windows process through the
 // Windows clipboard: text comes in byte for byte with "Coller", goes out
 // sorted with "Trier" and "Copier", and a clipboard held open here makes
-// both commands say so and lose nothing.
+// both commands say so and lose nothing, as does an owner that announces a
+// text and then gives none or hangs.
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -14,6 +16,15 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::wstring Busy = L"Impossible d'ouvrir le Presse-papiers : Accès refusé.";
+const std::wstring NotGiven =
+    L"Impossible d'ouvrir le Presse-papiers : le propriétaire du Presse-papiers n'a pas livré son texte.";
+const std::wstring Silent = L"Impossible d'ouvrir le Presse-papiers : le propriétaire du Presse-papiers ne répond pas.";
+
+// Seen in the test's output: how long the user waited for the box.
+void Report(const char* What, std::chrono::milliseconds Time)
+{
+    std::cout << What << ": " << Time.count() << " ms" << std::endl;
+}
 
 std::wstring ProgramPath()
 {
@@ -109,6 +120,77 @@ TEST_F(Program, ClipboardHeldOpenElsewhereStopsPasteAndCopyAndLosesNothing)
     // The window goes on as before.
     Window->Click(L"Copier");
     EXPECT_EQ(ClipboardText(), L"a\r\nb\r\n");
+}
+
+TEST_F(Program, OwnerThatRendersNothingStopsPasteAndKeepsTheMemo)
+{
+    PutClipboardText(L"b\r\na\r\n");
+    Window->Click(L"Coller");
+    const DelayedTextOwner Owner(0ms, std::nullopt);
+    const auto Paste = Window->ClickExpectingErrorBox(L"Coller", 10s);
+    ASSERT_TRUE(Paste) << "no error box";
+    Report("click to box, owner rendering nothing", Paste->Shown);
+    EXPECT_EQ(Paste->Text, NotGiven);
+    EXPECT_EQ(Window->MemoText(), L"b\r\na\r\n");
+}
+
+TEST_F(Program, OwnerRenderingWithinTheLimitGivesItsText)
+{
+    const DelayedTextOwner Owner(500ms, L"tardif\r\nà temps\n");
+    const auto Start = std::chrono::steady_clock::now();
+    Window->Click(L"Coller");
+    Report("click to text, owner rendering after 0.5 s",
+           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start));
+    EXPECT_EQ(Window->MemoText(), L"tardif\r\nà temps\n");
+}
+
+TEST_F(Program, HangingOwnerStopsPasteWhileTheWindowAnswersAndCloses)
+{
+    PutClipboardText(L"b\r\na\r\n");
+    Window->Click(L"Coller");
+    DelayedTextOwner Owner(20s, L"trop tard");
+    const auto Paste = Window->ClickExpectingErrorBox(L"Coller", 10s);
+    ASSERT_TRUE(Paste) << "no error box: the window waits for the owner";
+    Report("click to box, owner hanging", Paste->Shown);
+    EXPECT_EQ(Paste->Text, Silent);
+    EXPECT_EQ(Window->MemoText(), L"b\r\na\r\n");
+
+    // The window answers; while the owner hangs the clipboard stays held.
+    Window->Click(L"Trier");
+    EXPECT_EQ(Window->MemoText(), L"a\r\nb\r\n");
+    const auto Again = Window->ClickExpectingErrorBox(L"Coller", 10s);
+    ASSERT_TRUE(Again) << "no error box";
+    Report("click to box, owner still hanging", Again->Shown);
+    EXPECT_EQ(Again->Text, Silent);
+    const auto Copy = Window->ClickExpectingErrorBox(L"Copier", 10s);
+    ASSERT_TRUE(Copy) << "no error box";
+    EXPECT_EQ(Copy->Text, Silent);
+    EXPECT_EQ(Window->MemoText(), L"a\r\nb\r\n");
+
+    // Closed while its reader still waits for the owner, it ends.
+    ASSERT_TRUE(Owner.Rendering());
+    const auto Closing = std::chrono::steady_clock::now();
+    Window->Close();
+    EXPECT_EQ(WaitForSingleObject(Process.hProcess, 10000), WAIT_OBJECT_0) << "still running after close";
+    Report("close to exit, reader waiting",
+           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Closing));
+    EXPECT_TRUE(Owner.Rendering());
+}
+
+TEST_F(Program, AfterAHangingOwnerAnswersTheWindowPastesAgain)
+{
+    PutClipboardText(L"gardé");
+    Window->Click(L"Coller");
+    DelayedTextOwner Owner(20s, L"trop tard");
+    const auto Paste = Window->ClickExpectingErrorBox(L"Coller", 10s);
+    ASSERT_TRUE(Paste) << "no error box";
+    EXPECT_EQ(Paste->Text, Silent);
+    Owner.EndRendering();
+    // Opened here only once the reader has closed the clipboard.
+    PutClipboardText(L"nouveau");
+    EXPECT_EQ(Window->MemoText(), L"gardé") << "the late text is dropped";
+    Window->Click(L"Coller");
+    EXPECT_EQ(Window->MemoText(), L"nouveau");
 }
 
 TEST_F(Program, CopyOfAnEmptyMemoLeavesAnEmptyText)

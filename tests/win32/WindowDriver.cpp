@@ -3,6 +3,8 @@
 #include "FormTesting.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -102,14 +104,16 @@ std::optional<WindowDriver::Box> WindowDriver::ClickExpectingErrorBox(std::wstri
 {
     // The click returns only once the box is closed: it runs beside us.
     const HWND Target = Button(Caption);
+    const auto Start = std::chrono::steady_clock::now();
     std::jthread Clicking([Target] { SendMessageW(Target, BM_CLICK, 0, 0); });
-    const auto Deadline = std::chrono::steady_clock::now() + Timeout;
+    const auto Deadline = Start + Timeout;
     HWND Found = nullptr;
     while (!(Found = ErrorBoxOf(ProcessId())) && std::chrono::steady_clock::now() < Deadline)
-        std::this_thread::sleep_for(50ms);
+        std::this_thread::sleep_for(10ms);
     if (!Found)
         return std::nullopt;
-    Box Seen{WindowText(Found), WindowText(GetDlgItem(Found, MessageBoxTextId))};
+    const auto Shown = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start);
+    Box Seen{WindowText(Found), WindowText(GetDlgItem(Found, MessageBoxTextId)), Shown};
     PostMessageW(Found, WM_COMMAND, IDOK, 0);
     return Seen;
 }
@@ -177,4 +181,115 @@ ClipboardHeldOpen::ClipboardHeldOpen()
 ClipboardHeldOpen::~ClipboardHeldOpen()
 {
     CloseClipboard();
+}
+
+struct DelayedTextOwner::State {
+    std::chrono::milliseconds Delay;
+    std::optional<std::wstring> Text;
+    std::atomic<bool> Rendering = false;
+    // Set to end the rendering early.
+    HANDLE End = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HWND Window = nullptr;
+
+    ~State() { CloseHandle(End); }
+};
+
+namespace {
+
+LRESULT CALLBACK DelayedOwnerProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    if (Message == WM_NCCREATE)
+        SetWindowLongPtrW(Window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams));
+    auto* S = reinterpret_cast<DelayedTextOwner::State*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    switch (Message) {
+    case WM_RENDERFORMAT:
+        S->Rendering = true;
+        // No message is answered meanwhile: the owner hangs.
+        WaitForSingleObject(S->End, static_cast<DWORD>(S->Delay.count()));
+        if (S->Text && WParam == CF_UNICODETEXT) {
+            const HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE, (S->Text->size() + 1) * sizeof(wchar_t));
+            auto* Chars = static_cast<wchar_t*>(GlobalLock(Block));
+            std::copy(S->Text->begin(), S->Text->end(), Chars);
+            Chars[S->Text->size()] = L'\0';
+            GlobalUnlock(Block);
+            // Refused once the reader has given up and closed the clipboard.
+            if (!SetClipboardData(CF_UNICODETEXT, Block))
+                GlobalFree(Block);
+        }
+        S->Rendering = false;
+        // Rendered once, then gone, as a program that quits.
+        PostMessageW(Window, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_RENDERALLFORMATS:
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(Window, Message, WParam, LParam);
+    }
+}
+
+} // namespace
+
+DelayedTextOwner::DelayedTextOwner(std::chrono::milliseconds Delay, std::optional<std::wstring> Text)
+    : Shared(std::make_shared<State>())
+{
+    Shared->Delay = Delay;
+    Shared->Text = std::move(Text);
+    std::promise<void> Ready;
+    std::future<void> Taken = Ready.get_future();
+    Thread = std::jthread([S = Shared, Ready = std::move(Ready)]() mutable {
+        try {
+            WNDCLASSW Class{};
+            Class.lpfnWndProc = DelayedOwnerProcedure;
+            Class.hInstance = GetModuleHandleW(nullptr);
+            Class.lpszClassName = L"LindavoTestDelayedOwner";
+            RegisterClassW(&Class);
+            S->Window = CreateWindowExW(0, Class.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        Class.hInstance, S.get());
+            if (!S->Window)
+                throw std::runtime_error("cannot create the owner's window");
+            {
+                // Retried briefly, as the program under test or the X11 bridge may hold it.
+                int Attempt = 0;
+                while (!OpenClipboard(S->Window)) {
+                    if (++Attempt == 100)
+                        throw std::runtime_error("cannot open the clipboard");
+                    std::this_thread::sleep_for(20ms);
+                }
+                EmptyClipboard();
+                SetClipboardData(CF_UNICODETEXT, nullptr);
+                CloseClipboard();
+            }
+            Ready.set_value();
+        } catch (...) {
+            Ready.set_exception(std::current_exception());
+            return;
+        }
+        MSG Message;
+        while (GetMessageW(&Message, nullptr, 0, 0) > 0)
+            DispatchMessageW(&Message);
+    });
+    Taken.get();
+}
+
+DelayedTextOwner::~DelayedTextOwner()
+{
+    EndRendering();
+}
+
+bool DelayedTextOwner::Rendering() const
+{
+    return Shared->Rendering;
+}
+
+void DelayedTextOwner::EndRendering()
+{
+    SetEvent(Shared->End);
+    // Never asked: it goes as it would after rendering.
+    PostMessageW(Shared->Window, WM_CLOSE, 0, 0);
+    if (Thread.joinable())
+        Thread.join();
 }

@@ -3,9 +3,11 @@
 #include "WinApi.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 // Lindavo's window driven from another Windows process, as a user's tools
 // would: found by its caption, its buttons clicked with BM_CLICK, its memo
@@ -31,6 +33,8 @@ public:
     struct Box {
         std::wstring Title;
         std::wstring Text;
+        // From the click to the box showing, to within 10 ms.
+        std::chrono::milliseconds Shown;
     };
     // Clicks the button, waits for the error box it leads to, reads it and
     // closes it with OK; returns once the command has run. Nothing if no box
@@ -61,4 +65,28 @@ public:
     ~ClipboardHeldOpen();
     ClipboardHeldOpen(const ClipboardHeldOpen&) = delete;
     ClipboardHeldOpen& operator=(const ClipboardHeldOpen&) = delete;
+};
+
+// A program that takes the clipboard with its text announced and not stored
+// (delayed rendering), as its owner, from a thread of its own. Asked for the
+// text, it hangs (answers no message) for Delay or until EndRendering, then
+// stores Text, or nothing. Gone, with its window, once it has rendered.
+class DelayedTextOwner {
+public:
+    DelayedTextOwner(std::chrono::milliseconds Delay, std::optional<std::wstring> Text);
+    ~DelayedTextOwner();
+    DelayedTextOwner(const DelayedTextOwner&) = delete;
+    DelayedTextOwner& operator=(const DelayedTextOwner&) = delete;
+
+    // Whether it has been asked for the text and is still rendering it.
+    bool Rendering() const;
+    // Ends the rendering now, Text stored as at the end of Delay, and waits
+    // until the owner is gone.
+    void EndRendering();
+
+    struct State;
+
+private:
+    std::shared_ptr<State> Shared;
+    std::jthread Thread;
 };
