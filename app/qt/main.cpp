@@ -1,13 +1,21 @@
+#include "DisplayCheck.h"
 #include "LargePages.h"
 #include "LindavoVersion.h"
 #include "MainIcon.h"
+#include "PlatformTexts.h"
 #include "ScreenPlacement.h"
 #include "TApplication.h"
 #include "Translations.h"
 #include "Unit1.h"
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    if (!DisplayReachable()) {
+        std::fprintf(stderr, "%s\n", PlatformTexts::NoDisplayAtStart.toUtf8().constData());
+        return 1;
+    }
     RestartWithLargePages(argv);
     TApplication Application(argc, argv);
     Application.setApplicationVersion(QStringLiteral(LINDAVO_VERSION));

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "PlatformTexts.h"
 #include "Utf8Encoding.h"
+#include "WaylandSelection.h"
 #include "X11Selection.h"
 
 #include <QGuiApplication>
@@ -40,9 +41,9 @@ std::optional<QByteArray> TextFromQt(const QMimeData* Data)
 
 // The text an owner handed over; its failures as a clipboard that cannot be
 // opened.
-std::optional<QByteArray> TextOf(X11SelectionRead Read)
+std::optional<QByteArray> TextOf(SelectionRead Read)
 {
-    using Outcome = X11SelectionRead::Outcome;
+    using Outcome = SelectionRead::Outcome;
     switch (Read.Result) {
     case Outcome::Text: return std::move(Read.Text);
     case Outcome::NoText: return std::nullopt;
@@ -50,6 +51,7 @@ std::optional<QByteArray> TextOf(X11SelectionRead Read)
     case Outcome::OwnerQuit: throw EClipboardException(PlatformTexts::OwnerQuit);
     case Outcome::Refused: throw EClipboardException(PlatformTexts::OwnerRefuses);
     case Outcome::NotText: throw EClipboardException(PlatformTexts::OwnerSentNoText);
+    case Outcome::Replaced: throw EClipboardException(PlatformTexts::SelectionReplaced);
     case Outcome::NoDisplay: break;
     }
     throw EClipboardException(PlatformTexts::NoDisplay);
@@ -57,19 +59,37 @@ std::optional<QByteArray> TextOf(X11SelectionRead Read)
 
 } // namespace
 
+void WatchForeignSelections()
+{
+    WatchX11Drops();
+    WatchWaylandSelections();
+}
+
 std::optional<QByteArray> DesktopClipboard::ReadText(QClipboard::Mode Mode)
 {
     // Qt would wait for a silent owner and then hand back an empty text, as
     // if the clipboard held none: another program's text is read here.
+    const SelectionKind Which = Mode == QClipboard::Selection ? SelectionKind::Primary : SelectionKind::Clipboard;
     if (OnX11() && !OwnedHere(Mode))
-        return TextOf(ReadX11Selection(Mode == QClipboard::Selection ? X11Selection::Primary : X11Selection::Clipboard,
-                                       OwnerAnswerTime));
+        return TextOf(ReadX11Selection(Which, OwnerAnswerTime));
+    if (OnWayland() && !OwnedHere(Mode))
+        return TextOf(ReadWaylandSelection(Which, OwnerAnswerTime));
     return TextFromQt(DesktopBoard().mimeData(Mode));
 }
 
 bool DesktopClipboard::StoreText(const QString& Text)
 {
     QClipboard& Board = DesktopBoard();
+    if (OnWayland()) {
+        // Qt takes its offer for the clipboard whether or not the compositor
+        // does; the compositor's announcement of it tells.
+        const unsigned Before = WaylandClipboardChanges();
+        Board.setText(Text, QClipboard::Clipboard);
+        if (Board.ownsClipboard() && WaylandClipboardChanges() != Before)
+            return true;
+        Board.clear(QClipboard::Clipboard);
+        return false;
+    }
     Board.setText(Text, QClipboard::Clipboard);
     if (OnX11())
         return Board.ownsClipboard();
@@ -80,10 +100,10 @@ bool DesktopClipboard::StoreText(const QString& Text)
 std::optional<QByteArray> DroppedText(const QMimeData& Data, bool FromAnotherProgram)
 {
     if (OnX11() && FromAnotherProgram) {
-        X11SelectionRead Read = ReadX11Selection(X11Selection::Dropped, OwnerAnswerTime);
+        SelectionRead Read = ReadX11Selection(SelectionKind::Dropped, OwnerAnswerTime);
         // A source that will not give UTF-8 text may give it in the formats
         // it announced with the drag, which Qt reads.
-        if (Read.Result != X11SelectionRead::Outcome::Refused)
+        if (Read.Result != SelectionRead::Outcome::Refused)
             return TextOf(std::move(Read));
     }
     return TextFromQt(&Data);

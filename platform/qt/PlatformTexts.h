@@ -22,7 +22,14 @@ inline constexpr QStringView OwnerQuit = u"le propriétaire du Presse-papiers s'
 inline constexpr QStringView OwnerRefuses = u"le propriétaire du Presse-papiers refuse de livrer son texte";
 // ... handed over something other than the text asked for;
 inline constexpr QStringView OwnerSentNoText = u"le propriétaire du Presse-papiers a livré autre chose que du texte";
+// ... lost the clipboard to another program while its text was on its way;
+inline constexpr QStringView SelectionReplaced = u"un autre programme a pris le Presse-papiers pendant la lecture";
 // ... or the display itself cannot be reached.
 inline constexpr QStringView NoDisplay = u"la connexion à l'affichage a échoué";
+
+// On standard error when the program is started outside a graphical session.
+inline constexpr QStringView NoDisplayAtStart =
+    u"lindavo : aucun affichage n'est accessible (ni Wayland ni X11) ; "
+    u"lancez Lindavo dans une session graphique, ou indiquez l'affichage avec WAYLAND_DISPLAY ou DISPLAY.";
 
 } // namespace PlatformTexts

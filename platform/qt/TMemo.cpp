@@ -4,7 +4,6 @@
 #include "DesktopClipboard.h"
 #include "TClipboard.h"
 #include "Utf8Encoding.h"
-#include "X11Selection.h"
 
 #include <utility>
 
@@ -107,7 +106,7 @@ TMemo::TMemo(QWidget* Parent)
             QTimer::singleShot(0, this, &TMemo::SwapStepText);
         }
     });
-    WatchX11Drops();
+    WatchForeignSelections();
 }
 
 QString TMemo::Text() const

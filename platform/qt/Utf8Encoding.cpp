@@ -1,5 +1,6 @@
 #include "Utf8Encoding.h"
 
+#include <QString>
 #include <QStringEncoder>
 
 QByteArray Utf8Of(QStringView Text)
@@ -24,4 +25,14 @@ qsizetype Utf8Size(QStringView Text)
             Size += 3;
     }
     return Size;
+}
+
+QByteArray OwnerTextInUtf8(QByteArray Bytes, OwnerEncoding Encoding)
+{
+    const bool Valid = Encoding != OwnerEncoding::Latin1 && Bytes.isValidUtf8();
+    if (Valid)
+        return Bytes;
+    if (Encoding == OwnerEncoding::Utf8)
+        return QString::fromUtf8(Bytes).toUtf8();
+    return QString::fromLatin1(Bytes).toUtf8();
 }

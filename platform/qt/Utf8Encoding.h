@@ -9,3 +9,16 @@
 QByteArray Utf8Of(QStringView Text);
 // Bytes of Utf8Of(Text), counted without writing them.
 qsizetype Utf8Size(QStringView Text);
+
+// How another program encoded the text it hands over.
+enum class OwnerEncoding {
+    Utf8,
+    Latin1,
+    // Types without a charset (text/plain, STRING on Wayland): UTF-8 when
+    // the bytes are valid UTF-8, which most programs send, else Latin-1.
+    Utf8OrLatin1,
+};
+// Another program's bytes as UTF-8 text: Latin-1 converted, and UTF-8 that
+// is not valid read as Qt reads it (each bad sequence a U+FFFD). Valid UTF-8,
+// the usual case, is kept as it came.
+QByteArray OwnerTextInUtf8(QByteArray Bytes, OwnerEncoding Encoding);

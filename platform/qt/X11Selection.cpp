@@ -1,5 +1,7 @@
 #include "X11Selection.h"
 
+#include "Utf8Encoding.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,7 +22,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Outcome = X11SelectionRead::Outcome;
+using Outcome = SelectionRead::Outcome;
 
 struct FreeReply {
     void operator()(void* Reply) const { std::free(Reply); }
@@ -74,12 +76,12 @@ struct Atoms {
     xcb_atom_t operator[](Name N) const { return Value[N]; }
 };
 
-Atoms::Name SelectionName(X11Selection Which)
+Atoms::Name SelectionName(SelectionKind Which)
 {
     switch (Which) {
-    case X11Selection::Clipboard: return Atoms::Clipboard;
-    case X11Selection::Primary: return Atoms::Primary;
-    case X11Selection::Dropped: return Atoms::Dropped;
+    case SelectionKind::Clipboard: return Atoms::Clipboard;
+    case SelectionKind::Primary: return Atoms::Primary;
+    case SelectionKind::Dropped: return Atoms::Dropped;
     }
     return Atoms::Clipboard;
 }
@@ -123,18 +125,6 @@ xcb_timestamp_t LastDropTime()
     return Drops() ? Drops()->LastTime : xcb_timestamp_t{XCB_CURRENT_TIME};
 }
 
-// An owner's bytes as UTF-8 text: Latin-1 converted, and UTF-8 that is not
-// valid read as Qt reads it (each bad sequence a U+FFFD). Valid UTF-8, the
-// usual case, is kept as it came.
-QByteArray InUtf8(QByteArray Bytes, bool Latin1)
-{
-    if (Latin1)
-        return QString::fromLatin1(Bytes).toUtf8();
-    if (Bytes.isValidUtf8())
-        return Bytes;
-    return QString::fromUtf8(Bytes).toUtf8();
-}
-
 // Ends a read early with its outcome.
 struct Failed {
     Outcome Why;
@@ -156,13 +146,13 @@ public:
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &Events);
     }
 
-    X11SelectionRead Read(X11Selection Which)
+    SelectionRead Read(SelectionKind Which)
     {
         const xcb_atom_t Selection = Names[SelectionName(Which)];
         OwnerWindow = Owner(X, Selection);
         if (OwnerWindow == XCB_WINDOW_NONE || !WatchOwner())
             return {Outcome::NoText, {}};
-        const bool Drop = Which == X11Selection::Dropped;
+        const bool Drop = Which == SelectionKind::Dropped;
         if (Drop)
             Time = LastDropTime();
         try {
@@ -170,7 +160,7 @@ public:
             if (!Target)
                 return {Outcome::NoText, {}};
             QByteArray Bytes = Convert(Selection, *Target, 8);
-            return {Outcome::Text, InUtf8(std::move(Bytes), *Target == XCB_ATOM_STRING)};
+            return {Outcome::Text, OwnerTextInUtf8(std::move(Bytes), *Target == XCB_ATOM_STRING ? OwnerEncoding::Latin1 : OwnerEncoding::Utf8)};
         } catch (const Failed& Failure) {
             return {Failure.Why, {}};
         }
@@ -325,7 +315,7 @@ void WatchX11Drops()
     QCoreApplication::instance()->installNativeEventFilter(Drops().get());
 }
 
-X11SelectionRead ReadX11Selection(X11Selection Selection, std::chrono::milliseconds StallLimit)
+SelectionRead ReadX11Selection(SelectionKind Selection, std::chrono::milliseconds StallLimit)
 {
     // A fresh connection per read: closing it drops the window and whatever
     // a late owner still sends to it.

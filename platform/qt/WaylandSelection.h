@@ -1,0 +1,31 @@
+#pragma once
+
+#include "SelectionRead.h"
+
+#include <chrono>
+
+// True when the application runs on a Wayland display.
+bool OnWayland();
+
+// From now on, follows what other programs offer as the clipboard and as
+// the mouse selection, on the window's own connection and seat. A Wayland
+// program hears of them while one of its windows has the keyboard focus,
+// which is the case whenever the user pastes into it; this works on every
+// compositor, with or without a protocol for reading without focus.
+void WatchWaylandSelections();
+
+// Reads the text of Selection (the clipboard or the mouse selection) from
+// the program that offers it. Picks UTF-8 text among the types it offers
+// (or text without a charset, Latin-1 unless it is valid UTF-8), has it
+// written into a pipe, and reads the pipe without running the event loop.
+// Gives up once the owner has gone StallLimit without sending 64 KiB or the
+// end of its text, when it quits or another program takes the selection
+// before the text is complete, and when it closes the pipe without sending
+// anything.
+SelectionRead ReadWaylandSelection(SelectionKind Selection, std::chrono::milliseconds StallLimit);
+
+// How many times the compositor has announced a new clipboard to this
+// program, counted once everything asked of it so far has been handled. A
+// clipboard this program offers counts once the compositor has taken it,
+// which it does only for a request that follows the user's input.
+unsigned WaylandClipboardChanges();
