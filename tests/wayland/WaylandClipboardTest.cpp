@@ -161,6 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
         FailingOwnerCase{"SendsNothing", u"sends-nothing"_s, PlatformTexts::OwnerRefuses}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// The editing area's own paste reads the same way.
+TEST_F(WaylandClipboard, CtrlVFromASilentOwnerShowsTheErrorBoxAndLosesNothing)
+{
+    ScriptedOwner Owner(u"silent"_s, "jamais");
+    ASSERT_TRUE(Owner.Ready);
+    ASSERT_TRUE(Focus(Form));
+    Form.Memo1->ReplaceText(u"à garder\r\n"_s);
+    Form.Memo1->setFocus();
+    const auto Box = WatchForErrorBox([this] { QTest::keyClick(Form.Memo1, Qt::Key_V, Qt::ControlModifier); });
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    EXPECT_EQ(Box->Text, PlatformTexts::ClipboardCannotBeOpened.arg(PlatformTexts::OwnerDoesNotAnswer) + u'.');
+    EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+}
+
 struct OfferCase {
     const char* Name;
     QString Behaviour;

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Runs a command inside a headless sway session with XWayland, and ends the
 # session after it:
-#   wayland-session.sh [--scale N] COMMAND [ARGUMENT]...
+#   wayland-session.sh [--scale N] [--resolution WxH] COMMAND [ARGUMENT]...
 # sway refuses to run as root: as root, the session and the command run as
 # the ordinary user lindavo-test, created here when missing. The command gets
 # XDG_RUNTIME_DIR, WAYLAND_DISPLAY, SWAYSOCK and QT_QPA_PLATFORM=wayland.
 # Fails, with sway's log, when the session does not start.
 set -uo pipefail
 
-scale=1
-if [ "${1:-}" = --scale ]; then
-    scale=$2
+scale=1 resolution=1280x800
+while [ $# -gt 1 ]; do
+    case $1 in
+    --scale) scale=$2 ;;
+    --resolution) resolution=$2 ;;
+    *) break ;;
+    esac
     shift 2
-fi
+done
 
 user=$(id -un)
 as_user=()
@@ -33,7 +37,7 @@ cleanup() {
 trap cleanup EXIT
 chmod 700 "$runtime"
 chown "$user" "$runtime"
-printf 'xwayland enable\noutput HEADLESS-1 resolution 1280x800 scale %s\n' "$scale" >"$runtime/config"
+printf 'xwayland enable\noutput HEADLESS-1 resolution %s scale %s\n' "$resolution" "$scale" >"$runtime/config"
 chmod 644 "$runtime/config"
 
 session_env=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" HOME="$(getent passwd "$user" | cut -d: -f6)")
