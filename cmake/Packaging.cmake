@@ -17,8 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries are not enough for a Qt window: it also needs the X11 platform
 # plugin, which no library links to.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Without these the toolkit's own texts (context menu, dialog buttons) stay in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqscintilla2-qt6-l10n")
+# Without the first two the toolkit's own texts (context menu, dialog buttons)
+# stay in English; without the Wayland plugin a Wayland session shows the
+# window through XWayland, blurred where the screen is scaled.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqscintilla2-qt6-l10n, qt6-wayland")
 # CPack puts the summary first and indents these paragraphs as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Lindavo puts a list of words, or any lines of text, into alphabetical order
 under the user's locale, ignoring letter case. One window with three buttons:

@@ -35,6 +35,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqscintilla2-qt6 libicu qt6-qpa-plugins; do
     grep -q "\b$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# The window shows natively on a Wayland session only with Qt's Wayland plugin.
+grep -q "\bqt6-wayland\b" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks qt6-wayland"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 expected=(
