@@ -3,17 +3,17 @@
 #include "ClipboardInstalled.h"
 #include "SystemClipboard.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 // What the benchmarks' clipboard offers, in UTF-8 as the desktop's reader
 // hands another program's text over, and what Copier last put there.
 struct BenchClipboardState {
-    QByteArray Offered;
+    std::string Offered;
     QString Copied;
 };
 
@@ -26,7 +26,7 @@ public:
     {
     }
 
-    std::optional<QByteArray> ReadText(QClipboard::Mode) override { return State->Offered; }
+    std::optional<std::string> ReadText(QClipboard::Mode) override { return State->Offered; }
 
     bool StoreText(const QString& Text) override
     {

@@ -82,7 +82,7 @@ void Coller(benchmark::State& State)
         return;
     }
     Window W;
-    W.Board->Offered = Words.toUtf8();
+    W.Board->Offered = Words.toStdString();
     for (auto _ : State) {
         State.PauseTiming();
         W.SetMemo(QString());

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     QTest::qWait(50);
     // What the program holds once it has run each command on one line (the
     // baseline of the whole-program figure): the collator is open.
-    Board->Offered = QByteArrayLiteral("une ligne\r\n");
+    Board->Offered = "une ligne\r\n";
     Form.Button1->click();
     Form.Button2->click();
     Form.Memo1->ReplaceText(QString());
@@ -73,8 +73,8 @@ int main(int argc, char** argv)
             std::cerr << "cannot read " << argv[1] << "\n";
             return 1;
         }
-        Board->Offered = File.readAll();
-        TextBytes = Board->Offered.size();
+        Board->Offered = File.readAll().toStdString();
+        TextBytes = static_cast<qsizetype>(Board->Offered.size());
     }
     // The program's own memory, and the clipboard's text as the clipboard
     // reading would have handed it over.
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     Form.Button1->click();
     const long CollerPeak = StatusKb("VmHWM");
     // The clipboard's copy was the command's, gone with it.
-    Board->Offered.clear();
+    std::string().swap(Board->Offered);
     std::printf("text: %.1f MB UTF-8, %zu lines\n", TextBytes / 1048576.0,
                 static_cast<std::size_t>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)));
     std::printf("Coller: peak %.1f MB beyond the program (%.2f x the text), %.1f MB held after\n",

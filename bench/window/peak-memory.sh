@@ -9,8 +9,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen
-# The window program asks for huge pages when it starts; so does this measure.
-export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}
 program="${1:-build}/bench/window/lindavo_window_memory"
 [ -x "$program" ] || { echo "peak-memory: build $program first" >&2; exit 1; }
 

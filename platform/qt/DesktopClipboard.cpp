@@ -32,7 +32,7 @@ bool OwnedHere(QClipboard::Mode Mode)
 
 // The text of what Qt holds: this program's own clipboard, the clipboard of
 // a display without X11, or a drop's data.
-std::optional<QByteArray> TextFromQt(const QMimeData* Data)
+std::optional<std::string> TextFromQt(const QMimeData* Data)
 {
     if (!Data || !Data->hasText())
         return std::nullopt;
@@ -41,7 +41,7 @@ std::optional<QByteArray> TextFromQt(const QMimeData* Data)
 
 // The text an owner handed over; its failures as a clipboard that cannot be
 // opened.
-std::optional<QByteArray> TextOf(SelectionRead Read)
+std::optional<std::string> TextOf(SelectionRead Read)
 {
     using Outcome = SelectionRead::Outcome;
     switch (Read.Result) {
@@ -65,7 +65,7 @@ void WatchForeignSelections()
     WatchWaylandSelections();
 }
 
-std::optional<QByteArray> DesktopClipboard::ReadText(QClipboard::Mode Mode)
+std::optional<std::string> DesktopClipboard::ReadText(QClipboard::Mode Mode)
 {
     // Qt would wait for a silent owner and then hand back an empty text, as
     // if the clipboard held none: another program's text is read here.
@@ -97,7 +97,7 @@ bool DesktopClipboard::StoreText(const QString& Text)
     return Data && Data->hasText() && Data->text() == Text;
 }
 
-std::optional<QByteArray> DroppedText(const QMimeData& Data, bool FromAnotherProgram)
+std::optional<std::string> DroppedText(const QMimeData& Data, bool FromAnotherProgram)
 {
     if (OnX11() && FromAnotherProgram) {
         SelectionRead Read = ReadX11Selection(SelectionKind::Dropped, OwnerAnswerTime);

@@ -4,6 +4,9 @@
 
 #include <QMimeData>
 
+#include <optional>
+#include <string>
+
 // The desktop's clipboard, shared with every other program. On X11 and on
 // Wayland the clipboard is never locked, but its owner can fail to hand over
 // its text: stay silent, quit halfway, refuse, or send something else. Each
@@ -11,7 +14,7 @@
 // text.
 class DesktopClipboard final : public SystemClipboard {
 public:
-    std::optional<QByteArray> ReadText(QClipboard::Mode Mode) override;
+    std::optional<std::string> ReadText(QClipboard::Mode Mode) override;
     bool StoreText(const QString& Text) override;
 };
 
@@ -23,4 +26,4 @@ void WatchForeignSelections();
 // The text of a drop, in UTF-8. One from another program on X11 is read from the
 // drag's source as the clipboard is read from its owner, with the same time
 // limit and the same failures; any other comes with Qt's drop data.
-std::optional<QByteArray> DroppedText(const QMimeData& Data, bool FromAnotherProgram);
+std::optional<std::string> DroppedText(const QMimeData& Data, bool FromAnotherProgram);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
 // The clipboard, the mouse selection, and the text of a drag and drop, as
 // another program offers them.
@@ -19,5 +19,5 @@ struct SelectionRead {
         NoDisplay,      // the display could not be reached
     };
     Outcome Result = Outcome::NoText;
-    QByteArray Text;
+    std::string Text;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QClipboard>
 #include <QString>
 
 #include <optional>
+#include <string>
 
 // The desktop's clipboard as the clipboard object uses it: one read or one
 // write of Unicode text per call. Tests put a fake behind it.
@@ -15,7 +15,7 @@ public:
     // The text of the clipboard (or, with QClipboard::Selection, of the
     // mouse selection) in UTF-8, the editor's own encoding, or nothing when
     // it holds no text. Throws EClipboardException when it cannot be opened.
-    virtual std::optional<QByteArray> ReadText(QClipboard::Mode Mode) = 0;
+    virtual std::optional<std::string> ReadText(QClipboard::Mode Mode) = 0;
 
     // Replaces everything on the clipboard with Text. False when the
     // clipboard did not take it. Throws EClipboardException when the

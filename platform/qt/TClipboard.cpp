@@ -10,25 +10,25 @@ TClipboard::TClipboard(std::unique_ptr<SystemClipboard> System)
 {
 }
 
-QByteArray TClipboard::AsText() const
+std::string TClipboard::AsText() const
 {
-    return PasteText(QClipboard::Clipboard).value_or(QByteArray());
+    return PasteText(QClipboard::Clipboard).value_or(std::string());
 }
 
-std::optional<QByteArray> TClipboard::PasteText(QClipboard::Mode Mode) const
+std::optional<std::string> TClipboard::PasteText(QClipboard::Mode Mode) const
 {
-    std::optional<QByteArray> Text = System->ReadText(Mode);
+    std::optional<std::string> Text = System->ReadText(Mode);
     if (Text) {
-        const qsizetype Nul = Text->indexOf('\0');
-        if (Nul >= 0)
-            Text->truncate(Nul);
+        const std::size_t Nul = Text->find('\0');
+        if (Nul != std::string::npos)
+            Text->resize(Nul);
     }
     return Text;
 }
 
-void TClipboard::SetAsText(const QString& Text)
+void TClipboard::SetAsText(std::string_view Text)
 {
-    if (!System->StoreText(Text))
+    if (!System->StoreText(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()))))
         throw EOutOfResources();
 }
 

@@ -111,17 +111,18 @@ TMemo::TMemo(QWidget* Parent)
 
 QString TMemo::Text() const
 {
-    return QString::fromUtf8(Utf8Text());
+    const std::string_view Utf8 = Utf8Text();
+    return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
 }
 
-QByteArrayView TMemo::Utf8Text() const
+std::string_view TMemo::Utf8Text() const
 {
-    const auto Length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    const auto Length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
     const auto* Bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     return {Bytes, Length};
 }
 
-bool TMemo::HoldsText(QByteArrayView Utf8) const
+bool TMemo::HoldsText(std::string_view Utf8) const
 {
     return Utf8Text() == Utf8;
 }
@@ -131,16 +132,17 @@ void TMemo::ReplaceText(QStringView NewText)
     ReplaceText(Utf8Size(NewText), [NewText](Utf8Pieces& Pieces, QByteArrayView) { Pieces.Add(NewText); });
 }
 
-void TMemo::ReplaceText(QByteArrayView NewUtf8)
+void TMemo::ReplaceText(std::string_view NewUtf8)
 {
-    ReplaceText(NewUtf8.size(), [NewUtf8](Utf8Pieces& Pieces, QByteArrayView) { Pieces.AddUtf8(NewUtf8); });
+    const QByteArrayView Bytes(NewUtf8.data(), static_cast<qsizetype>(NewUtf8.size()));
+    ReplaceText(Bytes.size(), [Bytes](Utf8Pieces& Pieces, QByteArrayView) { Pieces.AddUtf8(Bytes); });
 }
 
 void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&, QByteArrayView Replaced)>& Write)
 {
-    const QByteArrayView Held = Utf8Text();
-    MakeRoomForUndo(Held.size());
-    QByteArray Removed = Held.toByteArray();
+    const std::string_view Held = Utf8Text();
+    MakeRoomForUndo(static_cast<qsizetype>(Held.size()));
+    QByteArray Removed(Held.data(), static_cast<qsizetype>(Held.size()));
     // The step is recorded on every path out: a replacement cut short
     // can still be undone.
     const auto Record = qScopeGuard([this, &Removed] {
@@ -188,7 +190,9 @@ void TMemo::SwapStepText()
     if (!StepToSwap)
         return;
     const StepDone Step = *std::exchange(StepToSwap, std::nullopt);
-    std::optional<QByteArray> Text = Replaced.Exchange(Step.Token, Utf8Text().toByteArray(), Step.Undone);
+    const std::string_view Held = Utf8Text();
+    std::optional<QByteArray> Text =
+        Replaced.Exchange(Step.Token, QByteArray(Held.data(), static_cast<qsizetype>(Held.size())), Step.Undone);
     if (!Text)
         return;
     Rewrite(Text->size(), [&Text](const ByteSink& Sink) { Sink(*Text); });
@@ -232,15 +236,15 @@ void TMemo::InsertClipboardText(QClipboard::Mode Mode)
     if (isReadOnly())
         return;
     RunCommand(this, [this, Mode] {
-        if (const std::optional<QByteArray> Text = Clipboard().PasteText(Mode))
+        if (const std::optional<std::string> Text = Clipboard().PasteText(Mode))
             InsertAtSelection(*Text);
     });
 }
 
-void TMemo::InsertAtSelection(const QByteArray& Utf8)
+void TMemo::InsertAtSelection(const std::string& Utf8)
 {
     SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_REPLACESEL, 0UL, Utf8.constData());
+    SendScintilla(SCI_REPLACESEL, 0UL, Utf8.c_str());
     SendScintilla(SCI_ENDUNDOACTION);
 }
 
@@ -274,7 +278,7 @@ void TMemo::dropEvent(QDropEvent* E)
     const QPoint At = E->position().toPoint();
     bool Dropped = false;
     RunCommand(this, [&] {
-        if (const std::optional<QByteArray> Text = DroppedText(*Data, E->source() == nullptr)) {
+        if (const std::optional<std::string> Text = DroppedText(*Data, E->source() == nullptr)) {
             SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, At.x(), At.y()));
             InsertAtSelection(*Text);
             Dropped = true;

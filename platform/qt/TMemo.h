@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The multi-line editing area: a plain text box that keeps its text exactly
 // as given (no line break is converted), with both scroll bars, no wrapping,
@@ -27,13 +29,13 @@ public:
     QString Text() const;
     // The whole text in the editor's own encoding, UTF-8, without a copy;
     // valid until the text changes.
-    QByteArrayView Utf8Text() const;
+    std::string_view Utf8Text() const;
     // Whether the whole text is Utf8, byte by byte.
-    bool HoldsText(QByteArrayView Utf8) const;
+    bool HoldsText(std::string_view Utf8) const;
     // Makes NewText the whole text as one undo step and one redraw.
     void ReplaceText(QStringView NewText);
     // The same for a text in UTF-8, copied into the editor as it is.
-    void ReplaceText(QByteArrayView NewUtf8);
+    void ReplaceText(std::string_view NewUtf8);
     // The same for the text that Write hands to its pieces, NewBytes of
     // UTF-8 in all, encoded straight into the editor. Write also gets a copy
     // of the text being replaced, which views of that text read instead.
@@ -75,7 +77,7 @@ private:
     void ApplyFont();
     void InsertClipboardText(QClipboard::Mode Mode);
     // Inserts Utf8 where the selection is, exactly as it is, as one undo step.
-    void InsertAtSelection(const QByteArray& Utf8);
+    void InsertAtSelection(const std::string& Utf8);
 
     TMemoStrings LineView{*this};
     qsizetype UndoBudget = qsizetype{64} << 20;

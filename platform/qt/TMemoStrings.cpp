@@ -58,7 +58,7 @@ void TMemoStrings::Assign(const TStrings& Source)
     malloc_trim(0);
     // A list that reads this memo's text in place reads it from the copy
     // that the replacement keeps, as the editor's own is written over.
-    const QByteArrayView Held = Memo.Utf8Text();
+    const std::string_view Held = Memo.Utf8Text();
     Memo.ReplaceText(Size, [&Source, N, Held](Utf8Pieces& Pieces, QByteArrayView Replaced) {
         Source.TextMoved(Held.data(), std::string_view(Replaced.data(), static_cast<std::size_t>(Replaced.size())));
         for (std::size_t I = 0; I < N; ++I) {
@@ -74,8 +74,7 @@ void TMemoStrings::AssignTo(TStringList& List) const
     // The list reads the editor's own text in place. Bytes that are not
     // UTF-8 (the editor never stores such from this program) are read as
     // the editor shows them, through a copy of the text.
-    const QByteArrayView Text = Memo.Utf8Text();
-    if (List.SetTextView(std::string_view(Text.data(), static_cast<std::size_t>(Text.size()))))
+    if (List.SetTextView(Memo.Utf8Text()))
         TTextLines::AssignTo(List);
 }
 

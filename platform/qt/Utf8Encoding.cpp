@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringEncoder>
 
-QByteArray Utf8Of(QStringView Text)
+std::string Utf8Of(QStringView Text)
 {
     QStringEncoder Encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    return Encoder.encode(Text);
+    std::string Utf8(static_cast<std::size_t>(Utf8Size(Text)), '\0');
+    Encoder.appendToBuffer(Utf8.data(), Text);
+    return Utf8;
 }
 
 qsizetype Utf8Size(QStringView Text)
@@ -27,12 +29,12 @@ qsizetype Utf8Size(QStringView Text)
     return Size;
 }
 
-QByteArray OwnerTextInUtf8(QByteArray Bytes, OwnerEncoding Encoding)
+std::string OwnerTextInUtf8(std::string Bytes, OwnerEncoding Encoding)
 {
-    const bool Valid = Encoding != OwnerEncoding::Latin1 && Bytes.isValidUtf8();
-    if (Valid)
+    const QByteArrayView View(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+    if (Encoding != OwnerEncoding::Latin1 && View.isValidUtf8())
         return Bytes;
     if (Encoding == OwnerEncoding::Utf8)
-        return QString::fromUtf8(Bytes).toUtf8();
-    return QString::fromLatin1(Bytes).toUtf8();
+        return Utf8Of(QString::fromUtf8(View));
+    return Utf8Of(QString::fromLatin1(View));
 }

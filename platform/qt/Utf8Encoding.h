@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QByteArray>
 #include <QStringView>
+
+#include <string>
 
 // Text in UTF-8 as QStringEncoder writes it, which the editor's own text
 // and every text going into it follow: a lone surrogate becomes U+FFFD
 // (QString::toUtf8 would write '?').
-QByteArray Utf8Of(QStringView Text);
+std::string Utf8Of(QStringView Text);
 // Bytes of Utf8Of(Text), counted without writing them.
 qsizetype Utf8Size(QStringView Text);
 
@@ -21,4 +22,4 @@ enum class OwnerEncoding {
 // Another program's bytes as UTF-8 text: Latin-1 converted, and UTF-8 that
 // is not valid read as Qt reads it (each bad sequence a U+FFFD). Valid UTF-8,
 // the usual case, is kept as it came.
-QByteArray OwnerTextInUtf8(QByteArray Bytes, OwnerEncoding Encoding);
+std::string OwnerTextInUtf8(std::string Bytes, OwnerEncoding Encoding);

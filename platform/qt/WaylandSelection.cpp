@@ -151,7 +151,7 @@ public:
                                                    TypeName.c_str(), Ends[1]);
         ::close(Ends[1]);
 
-        QByteArray Data;
+        std::string Data;
         const std::optional<Outcome> Failure = Receive(Pipe.get(), Data, Slot, Offered, StallLimit);
         if (Failure)
             return {*Failure, {}};
@@ -161,7 +161,7 @@ public:
             return {Outcome::NoDisplay, {}};
         if (Current[Slot] != Offered)
             return {Withdrawn(Slot), {}};
-        if (Data.isEmpty())
+        if (Data.empty())
             return {Outcome::Refused, {}};
         return {Outcome::Text, OwnerTextInUtf8(std::move(Data), Type->Encoding)};
     }
@@ -177,15 +177,15 @@ private:
 
     // Reads the pipe to its end into Data while following the compositor's
     // news on our queue; the reason when the read fails.
-    std::optional<Outcome> Receive(int Pipe, QByteArray& Data, std::size_t Slot, wl_proxy* Offered,
+    std::optional<Outcome> Receive(int Pipe, std::string& Data, std::size_t Slot, wl_proxy* Offered,
                                    std::chrono::milliseconds StallLimit)
     {
-        constexpr qsizetype Step = qsizetype{1} << 20;
+        constexpr std::size_t Step = std::size_t{1} << 20;
         // Progress is a pipe's worth of text (or its end), so that an owner
         // that trickles a few bytes at a time cannot hold the window.
-        constexpr qsizetype Progress = qsizetype{64} << 10;
+        constexpr std::size_t Progress = std::size_t{64} << 10;
         auto LastProgress = Clock::now();
-        qsizetype SinceProgress = 0;
+        std::size_t SinceProgress = 0;
         for (;;) {
             while (wl_display_prepare_read_queue(Display, Queue) != 0)
                 wl_display_dispatch_queue_pending(Display, Queue);
@@ -216,15 +216,15 @@ private:
                 return Withdrawn(Slot);
             if (!(Watched[0].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
-            const qsizetype Held = Data.size();
+            const std::size_t Held = Data.size();
             if (Data.capacity() - Held < Step)
                 Data.reserve(std::max(Data.capacity() * 2, Held + Step));
             Data.resize(Data.capacity());
-            const ssize_t Got = ::read(Pipe, Data.data() + Held, static_cast<std::size_t>(Data.size() - Held));
-            Data.resize(Held + std::max<ssize_t>(Got, 0));
+            const ssize_t Got = ::read(Pipe, Data.data() + Held, Data.size() - Held);
+            Data.resize(Held + static_cast<std::size_t>(std::max<ssize_t>(Got, 0)));
             if (Got == 0)
                 return std::nullopt;
-            if (Got > 0 && (SinceProgress += Got) >= Progress) {
+            if (Got > 0 && (SinceProgress += static_cast<std::size_t>(Got)) >= Progress) {
                 LastProgress = Clock::now();
                 SinceProgress = 0;
             }

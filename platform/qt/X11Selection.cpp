@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -159,7 +160,7 @@ public:
             const std::optional<xcb_atom_t> Target = Drop ? Names[Atoms::Utf8String] : TextTarget(Selection);
             if (!Target)
                 return {Outcome::NoText, {}};
-            QByteArray Bytes = Convert(Selection, *Target, 8);
+            std::string Bytes = Convert(Selection, *Target, 8);
             return {Outcome::Text, OwnerTextInUtf8(std::move(Bytes), *Target == XCB_ATOM_STRING ? OwnerEncoding::Latin1 : OwnerEncoding::Utf8)};
         } catch (const Failed& Failure) {
             return {Failure.Why, {}};
@@ -179,8 +180,8 @@ private:
     // The best text format in the owner's list, or none when it has no text.
     std::optional<xcb_atom_t> TextTarget(xcb_atom_t Selection)
     {
-        const QByteArray List = Convert(Selection, Names[Atoms::Targets], 32);
-        std::span<const xcb_atom_t> Targets(reinterpret_cast<const xcb_atom_t*>(List.constData()),
+        const std::string List = Convert(Selection, Names[Atoms::Targets], 32);
+        std::span<const xcb_atom_t> Targets(reinterpret_cast<const xcb_atom_t*>(List.data()),
                                             static_cast<std::size_t>(List.size()) / sizeof(xcb_atom_t));
         for (const xcb_atom_t Wanted : {Names[Atoms::Utf8String], Names[Atoms::TextPlainUtf8], xcb_atom_t{XCB_ATOM_STRING}}) {
             for (const xcb_atom_t Offered : Targets)
@@ -193,7 +194,7 @@ private:
     // The owner's answer to converting Selection to Target, received
     // whole: its type must be Target (ATOM for the format list), Format bits
     // per item.
-    QByteArray Convert(xcb_atom_t Selection, xcb_atom_t Target, uint8_t Format)
+    std::string Convert(xcb_atom_t Selection, xcb_atom_t Target, uint8_t Format)
     {
         const xcb_atom_t Property = Names[Atoms::Property];
         xcb_convert_selection(X, Window, Selection, Target, Property, Time);
@@ -208,7 +209,7 @@ private:
             throw Failed{Outcome::Refused};
 
         const xcb_atom_t Expected = Target == Names[Atoms::Targets] ? xcb_atom_t{XCB_ATOM_ATOM} : Target;
-        QByteArray Data;
+        std::string Data;
         const Reply<xcb_get_property_reply_t> First = TakeProperty();
         if (First->type != Names[Atoms::Incr]) {
             Append(Data, *First, Expected, Format, Target);
@@ -217,7 +218,7 @@ private:
         // Increments: each deletion of the property asks for the next piece;
         // an empty piece ends the text.
         if (xcb_get_property_value_length(First.get()) >= 4)
-            Data.reserve(static_cast<qsizetype>(*static_cast<const uint32_t*>(xcb_get_property_value(First.get()))));
+            Data.reserve(*static_cast<const uint32_t*>(xcb_get_property_value(First.get())));
         for (;;) {
             WaitFor([&](const xcb_generic_event_t& Event) {
                 const auto& Change = reinterpret_cast<const xcb_property_notify_event_t&>(Event);
@@ -244,14 +245,15 @@ private:
         return Answer;
     }
 
-    static void Append(QByteArray& Data, xcb_get_property_reply_t& Piece, xcb_atom_t Expected, uint8_t Format,
+    static void Append(std::string& Data, xcb_get_property_reply_t& Piece, xcb_atom_t Expected, uint8_t Format,
                        xcb_atom_t Target)
     {
         // Some owners give their format list the type TARGETS.
         const bool TypeFits = Piece.type == Expected || (Expected == XCB_ATOM_ATOM && Piece.type == Target);
         if (!TypeFits || Piece.format != Format || Piece.bytes_after != 0)
             throw Failed{Outcome::NotText};
-        Data.append(static_cast<const char*>(xcb_get_property_value(&Piece)), xcb_get_property_value_length(&Piece));
+        Data.append(static_cast<const char*>(xcb_get_property_value(&Piece)),
+                    static_cast<std::size_t>(xcb_get_property_value_length(&Piece)));
     }
 
     void Progress() { LastProgress = Clock::now(); }

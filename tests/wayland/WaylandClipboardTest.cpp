@@ -213,7 +213,8 @@ TEST_F(WaylandClipboard, HugeTextArrivesIntact)
     Waited.start();
     EXPECT_EQ(Click(Form.Button1), std::nullopt);
     std::cout << "20 MB: Coller took " << Waited.elapsed() << " ms\n";
-    EXPECT_TRUE(Form.Memo1->Utf8Text() == Text) << "the text arrived changed";
+    EXPECT_TRUE(Form.Memo1->Utf8Text() == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
+        << "the text arrived changed";
 }
 
 // Coller, Trier and Copier between two other programs, byte for byte.

@@ -28,7 +28,7 @@ public:
 
     static inline const QString BusyReason = QStringLiteral("un autre programme le tient ouvert");
 
-    std::optional<QByteArray> ReadText(QClipboard::Mode Mode) override
+    std::optional<std::string> ReadText(QClipboard::Mode Mode) override
     {
         if (State->HeldOpenElsewhere)
             throw EClipboardException(BusyReason);

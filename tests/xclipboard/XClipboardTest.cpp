@@ -114,7 +114,7 @@ TEST_P(Offer, TextFromAnotherProgramComesInWithColler)
     OfferFromAnotherProgram(GetParam().Offered, GetParam().Target);
     EXPECT_EQ(Click(Form.Button1), std::nullopt);
     // The editor's own bytes: what reads it back as UTF-16 would hide bad bytes.
-    EXPECT_EQ(Form.Memo1->Utf8Text().toByteArray(), GetParam().MemoAfter.toUtf8());
+    EXPECT_EQ(Form.Memo1->Utf8Text(), GetParam().MemoAfter.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

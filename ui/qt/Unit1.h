@@ -15,13 +15,17 @@ class TForm1;
 
 // The main window: a panel with the explanatory label and the three command
 // buttons, and the editing area below. Built from Unit1.ui, which also binds
-// each button's OnClick to its handler.
+// each button's OnClick to its handler; the handlers, in Unit1.cpp, are the
+// same on every platform.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* Owner = nullptr);
     ~TForm1() override;
+
+    // What a handler gets as Sender: the clicked button.
+    using SenderObject = QObject;
 
     QFrame* Panel1;
     QLabel* Label1;

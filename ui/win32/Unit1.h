@@ -10,10 +10,14 @@ class TPanel;
 
 // The main window: a panel with the explanatory label and the three command
 // buttons, and the editing area below. Built from its layout description
-// (Unit1Layout.cpp), which also binds each button's OnClick to its handler.
+// (Unit1Layout.cpp), which also binds each button's OnClick to its handler;
+// the handlers, in Unit1.cpp, are the same on every platform.
 class TForm1 : public TForm {
 public:
     TForm1();
+
+    // What a handler gets as Sender: the clicked button.
+    using SenderObject = TObject;
 
     TPanel* Panel1;
     TLabel* Label1;

@@ -1,14 +1,10 @@
 #include "Unit1.h"
 
 #include "TButton.h"
-#include "TClipboard.h"
 #include "TLabel.h"
 #include "TMemo.h"
 #include "TPanel.h"
-#include "TStringList.h"
 #include "Unit1Layout.h"
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -37,24 +33,4 @@ TForm1::TForm1()
     Button1 = Find<TButton>(*this, L"Button1");
     Button2 = Find<TButton>(*this, L"Button2");
     Button3 = Find<TButton>(*this, L"Button3");
-}
-
-void TForm1::Button1Click(TObject*)
-{
-    const std::wstring Text = Clipboard().AsText();
-    if (Text != Memo1->Text())
-        Memo1->SetText(Text);
-}
-
-void TForm1::Button2Click(TObject*)
-{
-    TStringList List;
-    List.Assign(Memo1->Lines());
-    List.Sort();
-    Memo1->Lines().Assign(List);
-}
-
-void TForm1::Button3Click(TObject*)
-{
-    Clipboard().SetAsText(Memo1->Text());
 }

@@ -2,14 +2,10 @@
 
 #include "MainIcon.h"
 #include "TButton.h"
-#include "TClipboard.h"
 #include "TMemo.h"
-#include "TStringList.h"
 #include "ui_Unit1.h"
 
 #include <QFontMetrics>
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -63,23 +59,3 @@ TForm1::TForm1(QWidget* Owner)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::Button1Click(QObject*)
-{
-    const QByteArray Text = Clipboard().AsText();
-    if (!Memo1->HoldsText(Text))
-        Memo1->ReplaceText(Text);
-}
-
-void TForm1::Button2Click(QObject*)
-{
-    TStringList List;
-    List.Assign(Memo1->Lines());
-    List.Sort();
-    Memo1->Lines().Assign(List);
-}
-
-void TForm1::Button3Click(QObject*)
-{
-    Clipboard().SetAsText(Memo1->Text());
-}

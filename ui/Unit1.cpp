@@ -1,0 +1,30 @@
+#include "Unit1.h"
+
+#include "TClipboard.h"
+#include "TMemo.h"
+#include "TStringList.h"
+
+#include <string>
+
+TForm1* Form1 = nullptr;
+
+void TForm1::Button1Click(SenderObject*)
+{
+    const std::string Text = Clipboard().AsText();
+    // Pasting the text already there changes nothing, not even the undo history.
+    if (!Memo1->HoldsText(Text))
+        Memo1->ReplaceText(Text);
+}
+
+void TForm1::Button2Click(SenderObject*)
+{
+    TStringList List;
+    List.Assign(Memo1->Lines());
+    List.Sort();
+    Memo1->Lines().Assign(List);
+}
+
+void TForm1::Button3Click(SenderObject*)
+{
+    Clipboard().SetAsText(Memo1->Utf8Text());
+}
