@@ -7,10 +7,9 @@
 
 namespace lindavo {
 
-// Sets the process up for large inputs (which may start it anew with
-// Arguments), and makes the standard streams carry bytes unchanged and a
-// closed output an error that is reported rather than the end of the process.
-void PrepareProcess(char** Arguments);
+// Makes the standard streams carry bytes unchanged and a closed output an
+// error that is reported rather than the end of the process.
+void PrepareProcess();
 
 // Writes UTF-8 Text on the standard error stream.
 void WriteError(std::string_view Text);

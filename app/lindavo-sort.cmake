@@ -4,10 +4,6 @@ if(WIN32)
     set(LINDAVO_STREAMS_DIR ${CMAKE_CURRENT_LIST_DIR}/win32)
 else()
     set(LINDAVO_STREAMS_DIR ${CMAKE_CURRENT_LIST_DIR}/posix)
-    # Both Linux programs start with huge pages asked for.
-    add_library(lindavo_large_pages STATIC
-        ${CMAKE_CURRENT_LIST_DIR}/posix/LargePages.cpp ${CMAKE_CURRENT_LIST_DIR}/posix/LargePages.h)
-    target_include_directories(lindavo_large_pages PUBLIC ${CMAKE_CURRENT_LIST_DIR}/posix)
 endif()
 add_executable(lindavo-sort
     ${CMAKE_CURRENT_LIST_DIR}/lindavo-sort.cpp
@@ -17,6 +13,3 @@ add_executable(lindavo-sort
 target_include_directories(lindavo-sort PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(lindavo-sort PRIVATE LINDAVO_VERSION="${PROJECT_VERSION}")
 target_link_libraries(lindavo-sort PRIVATE lindavo_sorting)
-if(NOT WIN32)
-    target_link_libraries(lindavo-sort PRIVATE lindavo_large_pages)
-endif()

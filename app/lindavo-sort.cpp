@@ -1,5 +1,6 @@
 // lindavo-sort: sorts the lines of UTF-8 text from stdin as "Trier" does and
 // writes the result, each line followed by CR LF, on stdout.
+#include "LargeBuffers.h"
 #include "SortFilterTexts.h"
 #include "StandardStreams.h"
 #include "TStringList.h"
@@ -20,6 +21,9 @@ namespace texts = lindavo::texts;
 
 constexpr std::size_t ChunkSize = 1 << 20;
 
+// The text read: the largest buffer of a run, written whole as it is read.
+using InputText = std::basic_string<char, std::char_traits<char>, lindavo::LargeAllocator<char>>;
+
 // A byte-order mark opens the text; it is not part of the first line.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -33,7 +37,7 @@ void Complain(const std::string& Message)
 // Reads all of stdin; false (with the reason in errno) on a read error. A
 // file's size is known beforehand, so it is read into one buffer of that size
 // rather than one that grows (and is copied) as it fills.
-bool ReadAll(std::string& Bytes)
+bool ReadAll(InputText& Bytes)
 {
     struct stat Info {};
     if (::fstat(STDIN_FILENO, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size > 0) {
@@ -91,7 +95,7 @@ bool WriteList(std::string_view Start, const TStringList& List)
 
 int Run()
 {
-    std::string Bytes;
+    InputText Bytes;
     if (!ReadAll(Bytes)) {
         Complain(texts::ReadFailed + std::string(std::strerror(errno)));
         return 1;
@@ -116,7 +120,7 @@ int Run()
 
 int main(int argc, char** argv)
 {
-    lindavo::PrepareProcess(argv);
+    lindavo::PrepareProcess();
     if (argc > 2) {
         Complain(texts::TooManyArguments);
         lindavo::WriteError(Usage);

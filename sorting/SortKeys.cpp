@@ -28,10 +28,10 @@ std::size_t SortKeys::Chunks::Reserve(std::size_t Bytes)
     if (Bytes > Room) {
         // What is left of the last chunk stays unused.
         const std::size_t Spanned = (Bytes + ChunkBytes - 1) >> ChunkShift;
-        Owned.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(Spanned << ChunkShift));
+        Owned.emplace_back(Spanned << ChunkShift);
         Used = Places.size() << ChunkShift;
         for (std::size_t Place = 0; Place < Spanned; ++Place)
-            Places.push_back(Owned.back().get() + (Place << ChunkShift));
+            Places.push_back(Owned.back().data() + (Place << ChunkShift));
         Room = Spanned << ChunkShift;
     }
     const std::size_t Offset = Used;
@@ -44,7 +44,7 @@ SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& C
 {
     const std::size_t Slices = SliceCount(Count);
     // Every record is written by its slice; none needs zeroing first.
-    Records = std::make_unique_for_overwrite<Record[]>(Count);
+    Records.resize(Count);
     std::vector<Chunks> SliceTails(Slices);
 
     // Tail offsets are local to the slice here and made global below.

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "LargeBuffers.h"
 #include "LineCollation.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lindavo {
@@ -69,7 +70,7 @@ private:
 
     // The chunks that one slice fills, counted from 0.
     struct Chunks {
-        std::vector<std::unique_ptr<std::uint8_t[]>> Owned;
+        std::vector<LargeVector<std::uint8_t>> Owned;
         // Where each MiB of the count starts.
         std::vector<std::uint8_t*> Places;
         std::size_t Used = 0;
@@ -84,7 +85,7 @@ private:
     // The bytes past the prefix of a key longer than 8 bytes.
     std::span<const std::uint8_t> TailBytes(const Record& R) const;
 
-    std::unique_ptr<Record[]> Records;
+    LargeVector<Record> Records;
     Chunks Tails;
 };
 

@@ -181,7 +181,7 @@ void TStringList::Clear()
 {
     Text = {};
     std::string().swap(Chars);
-    std::vector<std::uint32_t>().swap(Starts);
+    lindavo::LargeVector<std::uint32_t>().swap(Starts);
     std::vector<TObject*>().swap(Objects);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LargeBuffers.h"
 #include "LineCollation.h"
 #include "QuickSort.h"
 #include "SortFilterUtf8.h"
@@ -102,7 +103,7 @@ private:
     // What the lines are in: Chars, or a text read in place (which may
     // move, the lines staying the same).
     mutable std::string_view Text;
-    std::vector<std::uint32_t> Starts;
+    lindavo::LargeVector<std::uint32_t> Starts;
     // Empty while every object is empty, as it always is for "Trier";
     // otherwise one per entry.
     std::vector<TObject*> Objects;

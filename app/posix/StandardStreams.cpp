@@ -1,16 +1,13 @@
 #include "StandardStreams.h"
 
-#include "LargePages.h"
-
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
 
 namespace lindavo {
 
-void PrepareProcess(char** Arguments)
+void PrepareProcess()
 {
-    RestartWithLargePages(Arguments);
     // A closed stdout must give an error message, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
 }

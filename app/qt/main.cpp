@@ -1,5 +1,4 @@
 #include "DisplayCheck.h"
-#include "LargePages.h"
 #include "LindavoVersion.h"
 #include "MainIcon.h"
 #include "PlatformTexts.h"
@@ -16,7 +15,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", PlatformTexts::NoDisplayAtStart.toUtf8().constData());
         return 1;
     }
-    RestartWithLargePages(argv);
     TApplication Application(argc, argv);
     Application.setApplicationVersion(QStringLiteral(LINDAVO_VERSION));
     Application.setWindowIcon(MainIcon());

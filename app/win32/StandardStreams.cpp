@@ -11,11 +11,8 @@
 
 namespace lindavo {
 
-void PrepareProcess(char**)
+void PrepareProcess()
 {
-    // Large pages need a privilege that users do not have: the process is
-    // left as started.
-
     // Text mode would turn LF into CR LF and stop reading at Ctrl+Z.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);

@@ -44,44 +44,22 @@ TEST_F(LindavoSortTest, ReportsWriteFailures)
     }
 }
 
-struct TunablesCase {
-    const char* Name;
-    const char* Before; // nullptr: not set
-    const char* Seen;
-};
-
-class LindavoSortTunablesTest : public LindavoSortTest, public testing::WithParamInterface<TunablesCase> {};
-
-// The filter runs with huge pages asked for, once, and a setting of the
-// user's own stays as it is. What it runs with is read from its process
-// while it waits for input.
-TEST_P(LindavoSortTunablesTest, RunsWithHugePagesAskedFor)
+// The filter runs as started, with the environment it was given, so that a
+// tool that watches it (a debugger, a memory checker) sees the process it
+// started. Read from its process once it waits for input.
+TEST_F(LindavoSortTest, KeepsTheEnvironmentItWasGiven)
 {
-    const TunablesCase& C = GetParam();
-    const std::string Set = C.Before ? std::string("GLIBC_TUNABLES='") + C.Before + "'" : "-u GLIBC_TUNABLES";
     // Nothing of the pipeline holds the test's own output open once it ends.
-    const std::string Script = "sleep 5 2> /dev/null | env " + Set + " '" LINDAVO_SORT_PATH "' > /dev/null 2>&1 & pid=$!\n"
-        "for try in $(seq 100); do\n"
-        "    seen=$(tr '\\0' '\\n' < /proc/$pid/environ | sed -n 's/^GLIBC_TUNABLES=//p')\n"
-        "    case $seen in *hugetlb*) break ;; esac\n"
+    const std::string Script = "sleep 5 2> /dev/null | env -u GLIBC_TUNABLES LINDAVO_MARK=1 '" LINDAVO_SORT_PATH "' > /dev/null 2>&1 & pid=$!\n"
+        "for try in $(seq 250); do\n"
+        "    case $(cat /proc/$pid/wchan) in *pipe_read*) break ;; esac\n"
         "    sleep 0.02\n"
         "done\n"
-        "kill $pid\n"
-        "printf %s \"$seen\"\n";
+        "tr '\\0' '\\n' < /proc/$pid/environ | grep -E '^(LINDAVO_MARK|GLIBC_TUNABLES)='\n"
+        "kill $pid\n";
     std::ofstream(Dir / "watch.sh") << Script;
     ASSERT_EQ(std::system(("sh '" + (Dir / "watch.sh").string() + "' > '" + (Dir / "seen").string() + "'").c_str()), 0);
-    EXPECT_EQ(Slurp(Dir / "seen"), C.Seen);
-    // And it still sorts, its arguments intact.
-    const Outcome Result = Run("b\na\n", "", Set + " LC_ALL=fr_FR.UTF-8");
-    EXPECT_EQ(Result.Status, 0) << Result.Err;
-    EXPECT_EQ(Result.Out, "a\r\nb\r\n");
-    EXPECT_EQ(Run("", "--version", Set).Status, 0);
+    EXPECT_EQ(Slurp(Dir / "seen"), "LINDAVO_MARK=1\n");
 }
-
-INSTANTIATE_TEST_SUITE_P(Settings, LindavoSortTunablesTest, testing::Values(
-    TunablesCase {"Unset", nullptr, "glibc.malloc.hugetlb=1"},
-    TunablesCase {"Empty", "", "glibc.malloc.hugetlb=1"},
-    TunablesCase {"UsersOwnKept", "glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
