@@ -3,8 +3,6 @@
 #include "TMemo.h"
 #include "TStringList.h"
 
-#include <malloc.h>
-
 namespace {
 
 QByteArrayView View(std::string_view Bytes)
@@ -52,10 +50,6 @@ void TMemoStrings::Assign(const TStrings& Source)
     qsizetype Size = 0;
     for (std::size_t I = 0; I < N; ++I)
         Size += static_cast<qsizetype>(Source.Get(I).size()) + 2;
-    // What a sort just freed (its keys) goes back to the system before the
-    // undo step copies the text: the C library keeps freed blocks below its
-    // large-block size, and other threads' ones, for later use.
-    malloc_trim(0);
     // A list that reads this memo's text in place reads it from the copy
     // that the replacement keeps, as the editor's own is written over.
     const std::string_view Held = Memo.Utf8Text();
