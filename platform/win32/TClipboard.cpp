@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "TApplication.h"
+#include "WideText.h"
 #include "Texts.h"
 
 #include <algorithm>
@@ -174,7 +175,7 @@ void TClipboard::ThrowWhileAReadIsUnanswered()
     Unanswered.reset();
 }
 
-std::wstring TClipboard::AsText()
+std::string TClipboard::AsText()
 {
     ThrowWhileAReadIsUnanswered();
     auto Read = std::make_shared<ClipboardRead>();
@@ -186,12 +187,13 @@ std::wstring TClipboard::AsText()
         Unanswered = std::move(Read);
         throw EClipboardException(Texts::OwnerDoesNotAnswer);
     }
-    return Read->Take();
+    return ToUtf8(Read->Take());
 }
 
-void TClipboard::SetAsText(std::wstring_view Text)
+void TClipboard::SetAsText(std::string_view Utf8)
 {
     ThrowWhileAReadIsUnanswered();
+    const std::wstring Text = FromUtf8(Utf8);
     const OpenedClipboard Opened(*Api, Owner);
     const SIZE_T Bytes = (Text.size() + 1) * sizeof(wchar_t);
     // Allocated before the clipboard is emptied: without the block, what

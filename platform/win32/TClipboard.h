@@ -36,13 +36,14 @@ public:
     // announces a text and gives none, and when its owner has not given the
     // text within OwnerAnswerTime or is still silent since an earlier read
     // (whose reader then keeps the clipboard open until the owner answers).
-    std::wstring AsText();
+    // In UTF-8, as the window's code sees text on every platform.
+    std::string AsText();
     // Puts Text on the clipboard in place of everything there. Throws
     // EClipboardException when the clipboard cannot be opened (or is still
     // held by a read whose owner has not answered), and EOutOfResources when
     // no memory block can be had for the text (the clipboard is then left as
     // it was) or the clipboard does not take it.
-    void SetAsText(std::wstring_view Text);
+    void SetAsText(std::string_view Text);
 
 private:
     void ThrowWhileAReadIsUnanswered();

@@ -1,6 +1,7 @@
 #include "TMemo.h"
 
 #include "Exceptions.h"
+#include "WideText.h"
 
 namespace {
 
@@ -49,10 +50,19 @@ std::wstring TMemo::Text() const
     return Caption();
 }
 
-void TMemo::SetText(const std::wstring& NewText)
+std::string TMemo::Utf8Text() const
 {
-    if (!SendMessageW(Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(NewText.c_str())))
-        throw EOutOfResources();
+    return ToUtf8(Text());
+}
+
+bool TMemo::HoldsText(std::string_view Utf8) const
+{
+    return Utf8Text() == Utf8;
+}
+
+void TMemo::ReplaceText(std::string_view NewUtf8)
+{
+    ReplaceAll(FromUtf8(NewUtf8));
 }
 
 void TMemo::ReplaceAll(const std::wstring& NewText)

@@ -18,11 +18,15 @@ public:
 
     // The whole text, every line break as held.
     std::wstring Text() const;
-    // Makes NewText the whole text. Throws EOutOfResources when the control
-    // does not take it.
-    void SetText(const std::wstring& NewText);
-    // Makes NewText the whole text as one undo step (Ctrl+Z brings back the
-    // text from before) and one redraw.
+    // The same in UTF-8, as the window's code sees text on every platform.
+    std::string Utf8Text() const;
+    // Whether the whole text is Utf8.
+    bool HoldsText(std::string_view Utf8) const;
+    // Makes NewUtf8 the whole text as one undo step (Ctrl+Z brings back the
+    // text from before) and one redraw. Throws EOutOfResources when the
+    // control does not take it.
+    void ReplaceText(std::string_view NewUtf8);
+    // The same for a text in UTF-16.
     void ReplaceAll(const std::wstring& NewText);
 
     TMemoStrings& Lines() { return LineView; }

@@ -13,6 +13,10 @@ void TMemoStrings::Assign(const TStrings& Source)
 {
     std::wstring Text(lindavo::WrittenLength(Source), L'\0');
     lindavo::WriteLinesTo(Source, reinterpret_cast<char16_t*>(Text.data()));
+    // As a paste of the text already there, writing the very same text
+    // again is no change: no undo step, no redraw.
+    if (Text == Memo.Text())
+        return;
     Memo.ReplaceAll(Text);
 }
 

@@ -1,5 +1,6 @@
 #include "WideText.h"
 
+#include "SortFilterUtf8.h"
 #include "WinApi.h"
 
 #include <climits>
@@ -7,21 +8,18 @@
 
 std::string ToUtf8(std::wstring_view Text)
 {
-    if (Text.empty())
-        return {};
-    if (Text.size() > INT_MAX)
-        throw std::length_error("texte trop long");
-    const int Length = static_cast<int>(Text.size());
-    const int Size = WideCharToMultiByte(CP_UTF8, 0, Text.data(), Length, nullptr, 0, nullptr, nullptr);
-    std::string Result(static_cast<std::size_t>(Size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Text.data(), Length, Result.data(), Size, nullptr, nullptr);
-    return Result;
+    std::string Utf8;
+    Utf8.reserve(Text.size());
+    lindavo::AppendUtf8(AsUtf16(Text), Utf8, lindavo::SurrogateForms::Kept);
+    return Utf8;
 }
 
 std::wstring FromUtf8(std::string_view Text)
 {
-    if (Text.empty())
-        return {};
+    std::u16string Wide;
+    Wide.reserve(Text.size());
+    if (!lindavo::AppendDecodedUtf8(Text, Wide, lindavo::SurrogateForms::Kept))
+        return std::wstring(AsWide(Wide));
     if (Text.size() > INT_MAX)
         throw std::length_error("texte trop long");
     const int Length = static_cast<int>(Text.size());

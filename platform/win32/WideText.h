@@ -16,7 +16,9 @@ inline std::wstring_view AsWide(std::u16string_view Text)
     return {reinterpret_cast<const wchar_t*>(Text.data()), Text.size()};
 }
 
-// UTF-16 to UTF-8, for what() of standard exceptions and for test output.
+// UTF-16 to UTF-8, as the window's code sees text: a lone surrogate, which
+// the edit control can hold, is kept in its 3-byte form.
 std::string ToUtf8(std::wstring_view Text);
-// UTF-8 to UTF-16; invalid sequences become U+FFFD.
+// UTF-8 to UTF-16, a surrogate's 3-byte form back to that code unit;
+// invalid sequences become U+FFFD.
 std::wstring FromUtf8(std::string_view Text);

@@ -1,6 +1,7 @@
 // The three commands with a fake clipboard behind them: what reaches the
 // clipboard, in which calls, what the memo holds afterwards, and the error
 // box for each failure.
+#include "CommandCases.h"
 #include "ErrorBoxRecorder.h"
 #include "FakeClipboard.h"
 #include "FormTesting.h"
@@ -50,7 +51,7 @@ protected:
 
     void SetMemoText(const std::wstring& Text)
     {
-        Form.Memo1->SetText(Text);
+        Form.Memo1->ReplaceAll(Text);
         Board->Calls.clear();
     }
     std::wstring MemoText() const { return WindowText(Form.Memo1->Handle()); }
@@ -74,6 +75,38 @@ protected:
     ErrorBoxRecorder Boxes;
     TForm1 Form;
 };
+
+class UserSteps : public Commands, public ::testing::WithParamInterface<CommandCases::Case> {};
+
+TEST_P(UserSteps, LeaveTheEditingAreaAsOnEveryPlatform)
+{
+    using CommandCases::Step;
+    for (const CommandCases::Action& A : GetParam().Steps) {
+        const std::wstring Text = FromUtf8(A.Text);
+        switch (A.Kind) {
+        case Step::Type:
+            for (const wchar_t Unit : Text)
+                SendMessageW(Form.Memo1->Handle(), WM_CHAR, Unit, 0);
+            break;
+        case Step::Coller:
+            Board->PutBlock(Text + L'\0');
+            Click(Form.Button1);
+            break;
+        case Step::Trier:
+            Click(Form.Button2);
+            break;
+        case Step::Undo:
+            // What Ctrl+Z and the context menu's Undo send.
+            SendMessageW(Form.Memo1->Handle(), WM_UNDO, 0, 0);
+            break;
+        }
+        ASSERT_EQ(BoxText(), std::nullopt);
+    }
+    EXPECT_EQ(ToUtf8(MemoText()), GetParam().MemoAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserSteps, ::testing::ValuesIn(CommandCases::All),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct PasteCase {
     const char* Name;

@@ -1,3 +1,4 @@
+#include "CommandCases.h"
 #include "ErrorBox.h"
 #include "ErrorBoxWatch.h"
 #include "FakeClipboard.h"
@@ -41,6 +42,40 @@ protected:
     FakeClipboardInstalled Board;
     TForm1 Form;
 };
+
+class UserSteps : public Commands, public ::testing::WithParamInterface<CommandCases::Case> {};
+
+TEST_P(UserSteps, LeaveTheEditingAreaAsOnEveryPlatform)
+{
+    using CommandCases::Step;
+    for (const CommandCases::Action& A : GetParam().Steps) {
+        const QString Text = QString::fromUtf8(A.Text.data(), static_cast<qsizetype>(A.Text.size()));
+        switch (A.Kind) {
+        case Step::Type:
+            // Key by key, each carrying its character (QTest's own typing
+            // knows only ASCII keys).
+            for (const QChar Ch : Text)
+                QTest::sendKeyEvent(QTest::Click, Form.Memo1, Qt::Key_unknown, QString(Ch), Qt::NoModifier);
+            break;
+        case Step::Coller:
+            Board->Text = Text;
+            ASSERT_EQ(Click(Form.Button1), std::nullopt);
+            break;
+        case Step::Trier:
+            ASSERT_EQ(Click(Form.Button2), std::nullopt);
+            break;
+        case Step::Undo:
+            QTest::keyClick(Form.Memo1, Qt::Key_Z, Qt::ControlModifier);
+            // An undone replacement's text is swapped in once the key is handled.
+            QTest::qWait(1);
+            break;
+        }
+    }
+    EXPECT_EQ(Form.Memo1->Utf8Text(), GetParam().MemoAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserSteps, ::testing::ValuesIn(CommandCases::All),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct PasteCase {
     const char* Name;
