@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -215,6 +217,24 @@ TEST_F(WaylandClipboard, HugeTextArrivesIntact)
     std::cout << "20 MB: Coller took " << Waited.elapsed() << " ms\n";
     EXPECT_TRUE(Form.Memo1->Utf8Text() == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
         << "the text arrived changed";
+}
+
+// Large lists that a real program (wl-copy) offers arrive whole.
+TEST_F(WaylandClipboard, LargeListsFromWlCopyArriveIntact)
+{
+    QFile French(u"/usr/share/dict/french"_s);
+    ASSERT_TRUE(French.open(QIODevice::ReadOnly));
+    const QByteArray Words = French.readAll();
+    for (const auto& [Name, Text] : {std::pair{"French word list", Words}, std::pair{"20 MB", LargeText(20 << 20)}}) {
+        RunProgram(u"wl-copy"_s, {}, Text);
+        ASSERT_TRUE(Focus(Form));
+        QElapsedTimer Waited;
+        Waited.start();
+        EXPECT_EQ(Click(Form.Button1), std::nullopt);
+        std::cout << Name << " through wl-copy: Coller took " << Waited.elapsed() << " ms\n";
+        EXPECT_TRUE(Form.Memo1->Utf8Text() == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
+            << Name << " arrived changed";
+    }
 }
 
 // Coller, Trier and Copier between two other programs, byte for byte.
