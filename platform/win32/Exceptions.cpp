@@ -1,5 +1,7 @@
 #include "Exceptions.h"
 
+#include "SystemError.h"
+
 #include "Texts.h"
 #include "WideText.h"
 
@@ -29,13 +31,5 @@ EOSError::EOSError(DWORD Error)
 
 std::wstring SysErrorMessage(DWORD Error)
 {
-    wchar_t* Buffer = nullptr;
-    const DWORD Length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, Error, 0, reinterpret_cast<wchar_t*>(&Buffer), 0, nullptr);
-    const std::unique_ptr<wchar_t, decltype(&LocalFree)> Owned(Buffer, &LocalFree);
-    std::wstring Text(Buffer ? Buffer : L"", Buffer ? Length : 0);
-    while (!Text.empty() && (Text.back() <= L' ' || Text.back() == L'.'))
-        Text.pop_back();
-    return Text;
+    return lindavo::SystemErrorText(Error);
 }

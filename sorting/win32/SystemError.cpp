@@ -1,7 +1,5 @@
 #include "SystemError.h"
 
-#include <windows.h>
-
 #include <memory>
 #include <string_view>
 
@@ -28,17 +26,23 @@ std::string Utf8(std::wstring_view Text)
 
 } // namespace
 
-std::string LastErrorText()
+std::wstring SystemErrorText(DWORD Code)
 {
-    const DWORD Code = GetLastError();
     wchar_t* Buffer = nullptr;
     const DWORD Length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, Code,
         0, reinterpret_cast<wchar_t*>(&Buffer), 0, nullptr);
     const std::unique_ptr<wchar_t, FreeLocal> Owner(Buffer);
-    std::wstring_view Text(Buffer, Length);
+    std::wstring_view Text(Buffer ? Buffer : L"", Buffer ? Length : 0);
     while (!Text.empty() && (Text.back() <= L' ' || Text.back() == L'.'))
         Text.remove_suffix(1);
+    return std::wstring(Text);
+}
+
+std::string LastErrorText()
+{
+    const DWORD Code = GetLastError();
+    const std::wstring Text = SystemErrorText(Code);
     // A code the system cannot describe is still worth naming.
     if (Text.empty())
         return "erreur " + std::to_string(Code);
