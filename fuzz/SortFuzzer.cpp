@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     // Text's lines hold no CR or LF, so reading the output splits exactly
     // at the CR LF written after each line.
     for (std::size_t I = 1; I < Out.size(); ++I)
-        Check(Collation.Compare(Out[I - 1], Out[I]) <= 0);
+        Check(Collation.ReferenceCompare(Out[I - 1], Out[I]) <= 0);
     std::sort(In.begin(), In.end());
     std::sort(Out.begin(), Out.end());
     Check(In == Out);

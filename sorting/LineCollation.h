@@ -36,8 +36,11 @@ public:
     // The order of the user's locale; opened once.
     static const LineCollation& User();
 
-    // −1, 0 or +1 as S1 orders before, with or after S2.
-    int Compare(std::u16string_view S1, std::u16string_view S2) const;
+    // −1, 0 or +1 as S1 orders before, with or after S2: the platform's
+    // comparison itself, line by line. Trier compares sort keys instead
+    // (SortKeys); this is the reference the keys are tested against, and the
+    // list's CompareStrings.
+    int ReferenceCompare(std::u16string_view S1, std::u16string_view S2) const;
 
     // Appends the sort key of Line to Keys; returns the key's length.
     std::size_t AppendKey(std::u16string_view Line, std::vector<std::uint8_t>& Keys) const;

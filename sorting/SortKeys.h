@@ -15,7 +15,7 @@ namespace lindavo {
 
 // The sort keys of a list's lines, alive only while the list sorts: each line's
 // key computed once, so that ordering compares bytes and never asks the
-// collator again. Keys compare exactly as LineCollation::Compare does.
+// collator again. Keys compare exactly as LineCollation::ReferenceCompare does.
 //
 // Compact, since a list may hold millions of short lines: per line a record of
 // 12 bytes (the key's first 8 bytes, big-endian and zero padded, which decide

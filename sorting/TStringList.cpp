@@ -207,7 +207,7 @@ void TStringList::Sort()
 int TStringList::CompareStrings(std::string_view S1, std::string_view S2) const
 {
     const std::u16string First(Decoded(S1));
-    return Collation->Compare(First, Decoded(S2));
+    return Collation->ReferenceCompare(First, Decoded(S2));
 }
 
 void TStringList::ExchangeItems(std::size_t I, std::size_t J)

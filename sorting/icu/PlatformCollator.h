@@ -11,7 +11,7 @@ namespace lindavo {
 // (PlatformTailoring.inc): lines are lowercased before they are weighed, so
 // third strength counts width and kana type but not case; French accent
 // order for French. Hyphens and apostrophes are taken out of the line before
-// and break a tie at the very end (LineCollation.cpp).
+// and break a tie at the very end (IcuCollation.cpp).
 class PlatformCollator {
 public:
     // IcuLocale is an ICU locale id such as "fr_FR" or "root".

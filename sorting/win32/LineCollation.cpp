@@ -40,7 +40,7 @@ const LineCollation& LineCollation::User()
     return Instance;
 }
 
-int LineCollation::Compare(std::u16string_view S1, std::u16string_view S2) const
+int LineCollation::ReferenceCompare(std::u16string_view S1, std::u16string_view S2) const
 {
     const int Result = CompareStringW(LOCALE_USER_DEFAULT, Flags, SystemText(S1), SystemLength(S1),
                                       SystemText(S2), SystemLength(S2));

@@ -20,8 +20,8 @@ TEST_P(OrderTest, CompareAndKeysAgree)
 {
     const OrderCase& Case = GetParam();
     const LineCollation& Collation = ByName(Case.Locale);
-    EXPECT_EQ(Collation.Compare(Case.S1, Case.S2), Case.Expected);
-    EXPECT_EQ(Collation.Compare(Case.S2, Case.S1), -Case.Expected);
+    EXPECT_EQ(Collation.ReferenceCompare(Case.S1, Case.S2), Case.Expected);
+    EXPECT_EQ(Collation.ReferenceCompare(Case.S2, Case.S1), -Case.Expected);
     EXPECT_EQ(KeyOrder(Collation, Case.S1, Case.S2), Case.Expected);
 }
 
@@ -92,7 +92,7 @@ TEST(KeyAgreementTest, RandomLines)
                 S2 = RandomLine();
             else
                 S2[Letter(Random) % S2.size()] = Alphabet[Letter(Random)];
-            ASSERT_EQ(KeyOrder(*Collation, S1, S2), Collation->Compare(S1, S2))
+            ASSERT_EQ(KeyOrder(*Collation, S1, S2), Collation->ReferenceCompare(S1, S2))
                 << "round " << Round;
         }
     }
@@ -121,14 +121,14 @@ TEST_P(KeyAgreementTest, WordListPairs)
     for (std::size_t N = 1; N < Order.size(); ++N) {
         const std::size_t I = Order[N - 1];
         const std::size_t J = Order[N];
-        ASSERT_EQ(KeysOrder(I, J), Collation.Compare(Words[I], Words[J])) << "after word " << N;
+        ASSERT_EQ(KeysOrder(I, J), Collation.ReferenceCompare(Words[I], Words[J])) << "after word " << N;
     }
     std::mt19937 Random(11);
     std::uniform_int_distribution<std::size_t> Pick(0, Words.size() - 1);
     for (int Round = 0; Round < 100000; ++Round) {
         const std::size_t I = Pick(Random);
         const std::size_t J = Pick(Random);
-        ASSERT_EQ(KeysOrder(I, J), Collation.Compare(Words[I], Words[J])) << "round " << Round;
+        ASSERT_EQ(KeysOrder(I, J), Collation.ReferenceCompare(Words[I], Words[J])) << "round " << Round;
     }
 }
 

@@ -24,7 +24,7 @@ using lindavo::SortedText;
 std::u16string SortedByCompare(std::u16string_view Text, const LineCollation& Collation)
 {
     std::vector<std::u16string_view> Lines = ReadLines(Text);
-    auto Cmp = [&](std::ptrdiff_t I, std::ptrdiff_t J) { return Collation.Compare(Lines[I], Lines[J]); };
+    auto Cmp = [&](std::ptrdiff_t I, std::ptrdiff_t J) { return Collation.ReferenceCompare(Lines[I], Lines[J]); };
     auto Exch = [&](std::ptrdiff_t I, std::ptrdiff_t J) { std::swap(Lines[I], Lines[J]); };
     if (Lines.size() > 1)
         lindavo::QuickSort(0, static_cast<std::ptrdiff_t>(Lines.size()) - 1, Cmp, Exch, lindavo::UnboundedComparisons);
@@ -43,7 +43,7 @@ void ExpectSortedPermutation(std::u16string_view Text, std::u16string_view Sorte
     std::vector<std::u16string_view> Out = ReadLines(Sorted);
     ASSERT_TRUE(Sorted.empty() || Sorted.ends_with(u"\r\n"));
     for (std::size_t I = 1; I < Out.size(); ++I)
-        ASSERT_LE(Collation.Compare(Out[I - 1], Out[I]), 0) << "at line " << I;
+        ASSERT_LE(Collation.ReferenceCompare(Out[I - 1], Out[I]), 0) << "at line " << I;
     std::sort(In.begin(), In.end());
     std::sort(Out.begin(), Out.end());
     ASSERT_EQ(In, Out);

@@ -41,7 +41,7 @@ class MarkRunTest : public testing::TestWithParam<MarkRunCase> {};
 TEST_P(MarkRunTest, OrdersAsCanonicalEquivalents)
 {
     for (const LineCollation* Collation : {&French(), &English()}) {
-        EXPECT_EQ(Collation->Compare(GetParam().S1, GetParam().S2), GetParam().Expected);
+        EXPECT_EQ(Collation->ReferenceCompare(GetParam().S1, GetParam().S2), GetParam().Expected);
         EXPECT_EQ(KeyOrder(*Collation, GetParam().S2, GetParam().S1), -GetParam().Expected);
     }
 }
@@ -71,9 +71,9 @@ class UnknownLocaleTest : public testing::TestWithParam<std::string> {};
 TEST_P(UnknownLocaleTest, OrdersAsRoot)
 {
     const LineCollation Collation(GetParam());
-    EXPECT_EQ(Collation.Compare(u"coté", u"côte"), -1);
-    EXPECT_EQ(Collation.Compare(u"Paris", u"paris"), 0);
-    EXPECT_EQ(Collation.Compare(u"cote", u"côte"), -1);
+    EXPECT_EQ(Collation.ReferenceCompare(u"coté", u"côte"), -1);
+    EXPECT_EQ(Collation.ReferenceCompare(u"Paris", u"paris"), 0);
+    EXPECT_EQ(Collation.ReferenceCompare(u"cote", u"côte"), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnknownLocaleTest, testing::Values(

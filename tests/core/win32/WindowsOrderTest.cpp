@@ -38,8 +38,8 @@ TEST(WindowsCollationTest, RefusesLinesLongerThanTheSystemTakes)
         EXPECT_STREQ(Error.what(), "Ligne trop longue pour être comparée");
     }
     EXPECT_EQ(Keys, (std::vector<std::uint8_t> {1, 2}));
-    EXPECT_THROW(Collation.Compare(Huge, u"a"), std::length_error);
-    EXPECT_THROW(Collation.Compare(u"a", Huge), std::length_error);
+    EXPECT_THROW(Collation.ReferenceCompare(Huge, u"a"), std::length_error);
+    EXPECT_THROW(Collation.ReferenceCompare(u"a", Huge), std::length_error);
 }
 
 // An empty line has a key of its own (the system takes no empty source with
@@ -49,6 +49,6 @@ TEST(WindowsCollationTest, EmptyLineHasAKey)
     const lindavo::LineCollation& Collation = French();
     std::vector<std::uint8_t> Keys;
     EXPECT_GT(Collation.AppendKey(u"", Keys), 0u);
-    EXPECT_EQ(KeyOrder(Collation, u"", u"\u00AD"), Collation.Compare(u"", u"\u00AD"));
+    EXPECT_EQ(KeyOrder(Collation, u"", u"\u00AD"), Collation.ReferenceCompare(u"", u"\u00AD"));
     EXPECT_EQ(KeyOrder(Collation, u"", u""), 0);
 }

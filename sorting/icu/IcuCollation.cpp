@@ -201,9 +201,8 @@ void CheckIcu(UErrorCode Status, const std::string& Locale)
 }
 
 // ICU puts a run of combining marks into canonical order by insertion, which
-// takes time quadratic in the run's length (a line of 160,000 alternating
-// marks: 26 s). Marks that follow each other this long occur in no ordinary
-// text.
+// takes time quadratic in the run's length. Marks that follow each other this
+// long occur in no ordinary text.
 constexpr std::size_t LongestMarkRun = 32;
 
 bool HasLongMarkRun(std::u16string_view Line)
@@ -358,7 +357,7 @@ const LineCollation& LineCollation::User()
     return Instance;
 }
 
-int LineCollation::Compare(std::u16string_view S1, std::u16string_view S2) const
+int LineCollation::ReferenceCompare(std::u16string_view S1, std::u16string_view S2) const
 {
     // Through the sort keys rather than ICU's direct comparison: with French
     // accent order the two disagree on some runs of combining marks, and the
