@@ -2,6 +2,7 @@
 // surrogates and stray CR/LF included). The output must hold exactly the
 // input's lines, in non-decreasing order, each followed by CR LF.
 #include "LineText.h"
+#include "LineTextTesting.h"
 #include "TStringList.h"
 
 #include <algorithm>

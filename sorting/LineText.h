@@ -1,13 +1,8 @@
 #pragma once
 
-#include "LineCollation.h"
 #include "TStrings.h"
 
-#include <string>
-#include <string_view>
-#include <vector>
-
-class TStringList;
+#include <cstddef>
 
 namespace lindavo {
 
@@ -35,20 +30,10 @@ void ForEachLine(const TextView& Text, LineFunction&& Line)
         Line(Start, Text.size() - Start);
 }
 
-// The lines of Text by the rule above. The views point into Text.
-std::vector<std::u16string_view> ReadLines(std::u16string_view Text);
-
-// Makes the lines of Text, by the rule above, the whole of List.
-void SetLines(TStringList& List, std::u16string_view Text);
-
-// Every line of Lines, in order, each followed by CR LF, in UTF-16.
-std::u16string WriteLines(const TStrings& Lines);
-// The same written to Out, which has room for WrittenLength(Lines) code
-// units: no room beyond the text is ever taken, as growing a string would.
+// Every line of Lines, in order, each followed by CR LF, in UTF-16, written
+// to Out, which has room for WrittenLength(Lines) code units: no room beyond
+// the text is ever taken, as growing a string would.
 std::size_t WrittenLength(const TStrings& Lines);
 void WriteLinesTo(const TStrings& Lines, char16_t* Out);
-
-// Read, order and write back: the text the "Trier" command leaves behind.
-std::u16string SortedText(std::u16string_view Text, const LineCollation& Collation);
 
 } // namespace lindavo

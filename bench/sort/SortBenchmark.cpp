@@ -1,6 +1,7 @@
 // Read + sort + write of Debian's French word list, shuffled with a fixed
 // seed and joined with CR LF, the way "Trier" gets it from the editing area.
 #include "LineText.h"
+#include "LineTextTesting.h"
 #include "QuickSort.h"
 #include "SortFilterUtf8.h"
 #include "TStringList.h"

@@ -298,16 +298,6 @@ bool OnX11()
     return QtConnection() != nullptr;
 }
 
-bool X11ClipboardHasForeignOwner()
-{
-    xcb_connection_t* X = QtConnection();
-    if (!X)
-        return false;
-    const xcb_atom_t Clipboard = Atom(X, "CLIPBOARD", true);
-    return Clipboard != XCB_ATOM_NONE && Owner(X, Clipboard) != XCB_WINDOW_NONE
-        && !QGuiApplication::clipboard()->ownsClipboard();
-}
-
 void WatchX11Drops()
 {
     xcb_connection_t* X = QtConnection();

@@ -7,9 +7,6 @@
 // True when the application runs on an X11 display.
 bool OnX11();
 
-// True on X11 when some other client owns the CLIPBOARD selection.
-bool X11ClipboardHasForeignOwner();
-
 // Watches this program's windows for drops from other clients from now on:
 // the text of a drop is asked for with the time the drop carried, as the
 // drag's source expects.

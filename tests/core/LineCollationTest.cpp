@@ -1,5 +1,6 @@
 #include "LineCollation.h"
 #include "LineText.h"
+#include "LineTextTesting.h"
 #include "OrderTest.h"
 #include "TestCollations.h"
 #include "WordLists.h"

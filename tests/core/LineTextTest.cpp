@@ -1,4 +1,5 @@
 #include "LineText.h"
+#include "LineTextTesting.h"
 #include "TestCollations.h"
 #include "TStringList.h"
 

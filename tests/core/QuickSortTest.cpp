@@ -1,5 +1,6 @@
 #include "HostileList.h"
 #include "LineText.h"
+#include "LineTextTesting.h"
 #include "QuickSort.h"
 #include "TStringList.h"
 #include "TestCollations.h"

@@ -1,6 +1,7 @@
 #include "WordLists.h"
 
 #include "LineText.h"
+#include "LineTextTesting.h"
 #include "SortFilterUtf8.h"
 
 #include <algorithm>

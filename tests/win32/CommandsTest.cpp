@@ -7,6 +7,7 @@
 #include "FormTesting.h"
 #include "LineCollation.h"
 #include "LineText.h"
+#include "LineTextTesting.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TMemo.h"

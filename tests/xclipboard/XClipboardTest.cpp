@@ -4,7 +4,6 @@
 #include "TMemo.h"
 #include "Unit1.h"
 #include "WindowSetUp.h"
-#include "X11Selection.h"
 
 #include <QDeadlineTimer>
 #include <QClipboard>
@@ -50,6 +49,21 @@ QByteArray RunClient(const QStringList& Arguments, const QByteArray& Input = {})
     EXPECT_EQ(Client.state(), QProcess::NotRunning) << "xclip did not finish";
     EXPECT_EQ(Client.exitCode(), 0) << Client.readAllStandardError().toStdString();
     return Client.readAllStandardOutput();
+}
+
+// True when some other client owns the CLIPBOARD selection.
+bool X11ClipboardHasForeignOwner()
+{
+    xcb_connection_t* X = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const QByteArray Name = "CLIPBOARD";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> Atom(
+        xcb_intern_atom_reply(X, xcb_intern_atom(X, true, static_cast<uint16_t>(Name.size()), Name.constData()), nullptr),
+        &std::free);
+    if (!Atom || Atom->atom == XCB_ATOM_NONE)
+        return false;
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> Owner(
+        xcb_get_selection_owner_reply(X, xcb_get_selection_owner(X, Atom->atom), nullptr), &std::free);
+    return Owner && Owner->owner != XCB_WINDOW_NONE && !QGuiApplication::clipboard()->ownsClipboard();
 }
 
 // Takes the clipboard, so that the next owner seen is the next client.
