@@ -15,6 +15,8 @@ inline constexpr std::wstring_view OutOfResources = L"Ressources système insuff
 inline constexpr std::wstring_view OutOfMemory = L"Mémoire insuffisante";
 inline constexpr std::wstring_view SystemError = L"Erreur système : %s";
 inline constexpr std::wstring_view UnexpectedError = L"Erreur inattendue";
+// A standard exception's message, read back through what() in UTF-8.
+inline constexpr const char* TooLongForTheSystem = "Texte trop long pour le système";
 
 // Text with its "%s" replaced by Argument.
 std::wstring Format(std::wstring_view Text, std::wstring_view Argument);

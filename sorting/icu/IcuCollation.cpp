@@ -152,7 +152,7 @@ void Lowercase(std::u16string_view Text, std::u16string& Out)
             continue;
         }
         if (U_FAILURE(Status))
-            throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne");
+            throw std::runtime_error(texts::KeyFailed);
         Out.resize(static_cast<std::size_t>(Needed));
         return;
     }
@@ -172,7 +172,7 @@ void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<st
     const std::unique_ptr<UCollationElements, CloseElements> Elements(
         ucol_openElements(Collator, nullptr, 0, &Status));
     if (U_FAILURE(Status))
-        throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne");
+        throw std::runtime_error(texts::KeyFailed);
     // The platform counts a mark's place in letters, as the first level weighs
     // them: a ligature counts as its letters, an accent on its own not at all.
     // The later the first mark stands, the earlier the line; then the lighter mark.
@@ -185,7 +185,7 @@ void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<st
                 ++Letters;
         }
         if (U_FAILURE(Status))
-            throw std::runtime_error("Impossible de calculer l'ordre alphabétique d'une ligne");
+            throw std::runtime_error(texts::KeyFailed);
         const std::uint32_t Place = std::numeric_limits<std::uint32_t>::max() - Letters;
         const std::uint8_t Bytes[] = {static_cast<std::uint8_t>(Place >> 24), static_cast<std::uint8_t>(Place >> 16),
                                       static_cast<std::uint8_t>(Place >> 8), static_cast<std::uint8_t>(Place),
