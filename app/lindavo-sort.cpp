@@ -1,119 +1,332 @@
-// lindavo-sort: sorts the lines of UTF-8 text from stdin as "Trier" does and
-// writes the result, each line followed by CR LF, on stdout.
-#include "LargeBuffers.h"
+// lindavo-sort: sorts the lines of UTF-8 files or standard input together, as
+// "Trier" does, and writes them, each followed by CR LF (or LF), on standard
+// output or to a file; or checks that they are sorted already.
+#include "FilterOptions.h"
+#include "FilterSystem.h"
 #include "SortFilterTexts.h"
+#include "SortFilterUtf8.h"
+#include "SortKeys.h"
 #include "StandardStreams.h"
 #include "TStringList.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
 namespace texts = lindavo::texts;
+using lindavo::CheckMode;
+using lindavo::FileFailure;
+using lindavo::FilterOptions;
 
 constexpr std::size_t ChunkSize = 1 << 20;
 
-// The text read: the largest buffer of a run, written whole as it is read.
-using InputText = std::basic_string<char, std::char_traits<char>, lindavo::LargeAllocator<char>>;
-
-// A byte-order mark opens the text; it is not part of the first line.
+// A byte-order mark opens a text; it is not part of its first line.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-const std::string Usage = std::string(texts::UsageHead) + std::string(lindavo::UserOrderHelp) + std::string(texts::UsageTail);
+// Lines whose neighbours are compared at once: their keys are made on all
+// cores. A check stops at the first block out of order, so it starts with a
+// small one: an unsorted text is told so as soon as it is read.
+constexpr std::size_t NeighbourBlock = std::size_t {1} << 18;
+constexpr std::size_t FirstCheckBlock = std::size_t {1} << 12;
 
-void Complain(const std::string& Message)
+// Exit statuses.
+enum Status { Done = 0, Unsorted = 1, Failed = 2 };
+
+void Complain(std::string_view Message)
 {
-    lindavo::WriteError(texts::MessageStart + Message + "\n");
+    lindavo::WriteError(std::string(texts::MessageStart).append(Message).append("\n"));
 }
 
-// Reads all of stdin; false (with the reason in errno) on a read error. A
-// file's size is known beforehand, so it is read into one buffer of that size
-// rather than one that grows (and is copied) as it fills.
-bool ReadAll(InputText& Bytes)
+void Complain(std::string_view Subject, std::string_view Message)
 {
-    struct stat Info {};
-    if (::fstat(STDIN_FILENO, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size > 0) {
-        const off_t Position = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
-        if (Position >= 0 && Position < Info.st_size)
-            Bytes.reserve(static_cast<std::size_t>(Info.st_size - Position) + 1);
+    Complain(std::string(Subject).append(texts::Separator).append(Message));
+}
+
+std::string_view InputName(const std::string& Name)
+{
+    return Name == "-" ? texts::StandardInput : std::string_view(Name);
+}
+
+std::string Reason(const FileFailure& Failure, bool Writing)
+{
+    switch (Failure.Why) {
+    case FileFailure::Kind::Missing:
+        return std::string(Writing ? texts::MissingFolder : texts::Missing);
+    case FileFailure::Kind::Denied:
+        return std::string(texts::Denied);
+    case FileFailure::Kind::IsFolder:
+        return std::string(texts::IsFolder);
+    case FileFailure::Kind::DiskFull:
+        return std::string(texts::DiskFull);
+    case FileFailure::Kind::ReaderGone:
+        return std::string(texts::ReaderGone);
+    case FileFailure::Kind::Closed:
+        return std::string(texts::Closed);
+    case FileFailure::Kind::Other:
+        break;
     }
-    for (;;) {
-        const std::size_t Old = Bytes.size();
-        const std::size_t Room = Bytes.capacity() > Old ? Bytes.capacity() - Old : ChunkSize;
-        Bytes.resize(Old + Room);
-        const ssize_t N = ::read(STDIN_FILENO, Bytes.data() + Old, Room);
-        if (N < 0 && errno == EINTR) {
-            Bytes.resize(Old);
-            continue;
+    return Failure.SystemText;
+}
+
+// A failure, with what it happened to.
+struct NamedFailure {
+    std::string Subject;
+    FileFailure Failure;
+    bool Writing;
+};
+
+// Where one input lies in the text of all of them.
+struct Part {
+    std::string_view Name;
+    std::size_t Start;
+    // The byte-order mark taken out of its start.
+    std::size_t Skipped;
+};
+
+// The inputs one after the other, each ending with a line break so that no
+// line spans two of them, without their byte-order marks.
+struct Inputs {
+    lindavo::InputText Bytes;
+    std::vector<Part> Parts;
+    bool Marked = false;
+};
+
+Inputs ReadInputs(const std::vector<std::string>& Files)
+{
+    Inputs In;
+    std::uint64_t Known = 0;
+    for (const std::string& Name : Files)
+        Known += lindavo::KnownSize(Name) + 1;
+    // The line list refuses a text of 4 GiB or more anyway.
+    if (Known > 0 && Known <= std::numeric_limits<std::uint32_t>::max())
+        In.Bytes.reserve(static_cast<std::size_t>(Known));
+    for (const std::string& Name : Files) {
+        const std::size_t Start = In.Bytes.size();
+        try {
+            lindavo::AppendFile(Name, In.Bytes);
+        } catch (const FileFailure& Failure) {
+            throw NamedFailure {std::string(InputName(Name)), Failure, false};
         }
-        Bytes.resize(Old + (N > 0 ? static_cast<std::size_t>(N) : 0));
-        if (N <= 0)
-            return N == 0;
+        std::size_t Skipped = 0;
+        if (std::string_view(In.Bytes).substr(Start).starts_with(ByteOrderMark)) {
+            In.Bytes.erase(Start, ByteOrderMark.size());
+            In.Marked = true;
+            Skipped = ByteOrderMark.size();
+        }
+        In.Parts.push_back({InputName(Name), Start, Skipped});
+        // After a lone CR this makes CR LF: still the one break.
+        if (In.Bytes.size() > Start && In.Bytes.back() != '\n')
+            In.Bytes += '\n';
     }
+    return In;
 }
 
-bool WriteAll(std::string_view Bytes)
+// Line decoded for its key, into a buffer of the calling thread's that the
+// next call reuses; the list checked its lines when they came in.
+std::u16string_view Decoded(std::string_view Line)
 {
-    while (!Bytes.empty()) {
-        const ssize_t N = ::write(STDOUT_FILENO, Bytes.data(), Bytes.size());
-        if (N < 0) {
-            if (errno == EINTR)
+    thread_local std::u16string Buffer;
+    if (Buffer.size() < Line.size())
+        Buffer.resize(Line.size());
+    const char16_t* End = lindavo::DecodeWellFormedUtf8(Line, Buffer.data());
+    return {Buffer.data(), static_cast<std::size_t>(End - Buffer.data())};
+}
+
+// For each line I of [Begin, End), Begin > 0, the order of line I − 1 against
+// line I (−1, 0 or +1), by the keys the sort compares.
+std::vector<signed char> NeighbourOrder(const TStringList& List, const lindavo::LineCollation& Collation,
+                                        std::size_t Begin, std::size_t End)
+{
+    const std::size_t First = Begin - 1;
+    const lindavo::SortKeys Keys(End - First, [&](std::size_t I) { return Decoded(List.Get(First + I)); }, Collation);
+    std::vector<signed char> Order(End - Begin);
+    for (std::size_t I = 0; I < Order.size(); ++I)
+        Order[I] = static_cast<signed char>(Keys.Compare(I, I + 1));
+    return Order;
+}
+
+Status Check(const TStringList& List, const lindavo::LineCollation& Collation, const FilterOptions& Options,
+             std::string_view Name)
+{
+    for (std::size_t Begin = 1, Block = FirstCheckBlock; Begin < List.Count();
+         Begin += Block, Block = std::min(4 * Block, NeighbourBlock)) {
+        const std::size_t End = std::min(List.Count(), Begin + Block);
+        const std::vector<signed char> Order = NeighbourOrder(List, Collation, Begin, End);
+        for (std::size_t I = 0; I < Order.size(); ++I) {
+            const int Result = Options.Reverse ? -Order[I] : Order[I];
+            if (Result < 0 || (Result == 0 && !Options.Unique))
                 continue;
-            return false;
+            if (Options.Check == CheckMode::Report) {
+                const std::size_t Line = Begin + I;
+                Complain(Name, std::string(texts::LineStart)
+                                   .append(std::to_string(Line + 1))
+                                   .append(Result == 0 ? texts::Duplicate : texts::OutOfOrder)
+                                   .append(List.Get(Line)));
+            }
+            return Unsorted;
         }
-        Bytes.remove_prefix(static_cast<std::size_t>(N));
     }
-    return true;
+    return Done;
 }
 
-// Start, then the lines of List, each followed by CR LF, written in large
-// chunks straight from the text the list points into.
-bool WriteList(std::string_view Start, const TStringList& List)
-{
-    std::string Buffer;
-    Buffer.reserve(ChunkSize + 64);
-    Buffer += Start;
-    for (std::size_t I = 0; I < List.Count(); ++I) {
-        Buffer += List.Get(I);
-        Buffer += "\r\n";
+// Lines followed by their break, in chunks of about 1 MiB.
+class LineWriter {
+public:
+    LineWriter(lindavo::Output& Out, std::string_view Break)
+        : Out(Out)
+        , Break(Break)
+    {
+        Buffer.reserve(ChunkSize + 64);
+    }
+
+    void Raw(std::string_view Bytes) { Buffer += Bytes; }
+
+    void Line(std::string_view Line)
+    {
+        Buffer += Line;
+        Buffer += Break;
         if (Buffer.size() >= ChunkSize) {
-            if (!WriteAll(Buffer))
-                return false;
+            Out.Write(Buffer);
             Buffer.clear();
         }
     }
-    return WriteAll(Buffer);
+
+    void Flush()
+    {
+        Out.Write(Buffer);
+        Buffer.clear();
+    }
+
+private:
+    lindavo::Output& Out;
+    std::string_view Break;
+    std::string Buffer;
+};
+
+// The sorted list, from the end with -r. With -u, one line of each run of
+// lines equal for the order: the one that came first in the input, which
+// lies first in the text of the inputs.
+void WriteSorted(const TStringList& List, const lindavo::LineCollation& Collation, const FilterOptions& Options,
+                 LineWriter& Writer)
+{
+    const std::size_t Count = List.Count();
+    if (!Options.Unique || Count < 2) {
+        for (std::size_t K = 0; K < Count; ++K)
+            Writer.Line(List.Get(Options.Reverse ? Count - 1 - K : K));
+        return;
+    }
+    std::string_view Kept;
+    const auto Take = [&](std::size_t I, bool StartsRun) {
+        const std::string_view Line = List.Get(I);
+        if (StartsRun) {
+            if (Kept.data())
+                Writer.Line(Kept);
+            Kept = Line;
+        } else if (Line.data() < Kept.data()) {
+            Kept = Line;
+        }
+    };
+    // Runs are the same sets of lines in either direction; line I starts a
+    // run going forwards when it differs from line I − 1, and ends one going
+    // backwards.
+    const std::size_t Blocks = (Count - 1 + NeighbourBlock - 1) / NeighbourBlock;
+    if (!Options.Reverse)
+        Take(0, true);
+    else
+        Take(Count - 1, true);
+    for (std::size_t B = 0; B < Blocks; ++B) {
+        const std::size_t Block = Options.Reverse ? Blocks - 1 - B : B;
+        const std::size_t Begin = 1 + Block * NeighbourBlock;
+        const std::size_t End = std::min(Count, Begin + NeighbourBlock);
+        const std::vector<signed char> Order = NeighbourOrder(List, Collation, Begin, End);
+        for (std::size_t K = 0; K < Order.size(); ++K) {
+            if (!Options.Reverse) {
+                Take(Begin + K, Order[K] != 0);
+            } else {
+                // Line I − 1 joins line I's run unless they differ.
+                const std::size_t I = End - 1 - K;
+                Take(I - 1, Order[I - Begin] != 0);
+            }
+        }
+    }
+    Writer.Line(Kept);
 }
 
-int Run()
+Status Run(const FilterOptions& Options)
 {
-    InputText Bytes;
-    if (!ReadAll(Bytes)) {
-        Complain(texts::ReadFailed + std::string(std::strerror(errno)));
-        return 1;
+    // The order first: an unknown language is refused before any reading.
+    const auto OpenNamed = [](const std::string& Given) -> std::optional<lindavo::LineCollation> {
+        if (const auto Name = lindavo::ParseLocaleName(Given))
+            return lindavo::OpenCollation(*Name);
+        return std::nullopt;
+    };
+    const std::optional<lindavo::LineCollation> Named = Options.Locale ? OpenNamed(*Options.Locale) : std::nullopt;
+    if (Options.Locale && !Named) {
+        Complain(std::string(texts::UnknownLocale).append(texts::QuoteStart).append(*Options.Locale).append(texts::QuoteEnd));
+        return Failed;
     }
-    const std::string_view Mark = std::string_view(Bytes).starts_with(ByteOrderMark) ? ByteOrderMark : "";
-    // The lines stay where they were read: the list only points into them.
-    TStringList List;
-    if (const auto InvalidAt = List.SetTextView(std::string_view(Bytes).substr(Mark.size()), lindavo::SurrogateForms::Refused)) {
-        Complain(texts::InvalidUtf8 + std::to_string(Mark.size() + *InvalidAt));
-        return 1;
-    }
-    List.Sort();
+    const lindavo::LineCollation& Collation = Named ? *Named : lindavo::LineCollation::User();
 
-    if (!WriteList(Mark, List)) {
-        Complain(texts::WriteFailed + std::string(std::strerror(errno)));
-        return 1;
+    // An output that cannot be written is refused before the work. A file
+    // is written beside the one it replaces, which stays whole until then.
+    const bool ToFile = Options.Output && *Options.Output != "-";
+    const std::string OutputName = ToFile ? *Options.Output : std::string(texts::StandardOutput);
+    std::optional<lindavo::Output> Out;
+    if (Options.Check == CheckMode::None) {
+        try {
+            Out = ToFile ? lindavo::Output::Replacing(*Options.Output) : lindavo::Output::Standard();
+        } catch (const FileFailure& Failure) {
+            throw NamedFailure {OutputName, Failure, true};
+        }
     }
-    return 0;
+
+    const std::vector<std::string> Files = Options.Files.empty() ? std::vector<std::string> {"-"} : Options.Files;
+    const Inputs In = ReadInputs(Files);
+    // The lines stay where they were read: the list only points into them.
+    TStringList List(Collation);
+    if (const auto InvalidAt = List.SetTextView(In.Bytes, lindavo::SurrogateForms::Refused)) {
+        const auto Where = std::find_if(In.Parts.rbegin(), In.Parts.rend(),
+                                        [&](const Part& P) { return P.Start <= *InvalidAt; });
+        Complain(Where->Name, std::string(texts::InvalidUtf8).append(std::to_string(*InvalidAt - Where->Start + Where->Skipped)));
+        return Failed;
+    }
+    if (Options.Check != CheckMode::None)
+        return Check(List, Collation, Options, In.Parts.front().Name);
+
+    List.Sort();
+    try {
+        LineWriter Writer(*Out, Options.LfBreaks ? "\n" : "\r\n");
+        if (In.Marked)
+            Writer.Raw(ByteOrderMark);
+        WriteSorted(List, Collation, Options, Writer);
+        Writer.Flush();
+        Out->Finish();
+    } catch (const FileFailure& Failure) {
+        throw NamedFailure {OutputName, Failure, true};
+    }
+    return Done;
+}
+
+// Help and version go to standard output, which may fail like any output.
+Status Answer(std::string_view Text)
+{
+    try {
+        lindavo::Output Out = lindavo::Output::Standard();
+        Out.Write(Text);
+        Out.Finish();
+    } catch (const FileFailure& Failure) {
+        Complain(texts::StandardOutput, Reason(Failure, true));
+        return Failed;
+    }
+    return Done;
 }
 
 } // namespace
@@ -121,33 +334,31 @@ int Run()
 int main(int argc, char** argv)
 {
     lindavo::PrepareProcess();
-    if (argc > 2) {
-        Complain(texts::TooManyArguments);
-        lindavo::WriteError(Usage);
-        return 2;
-    }
-    if (argc == 2 && std::string_view(argv[1]) != "--help" && std::string_view(argv[1]) != "--version") {
-        Complain(texts::UnknownArgumentStart + std::string(argv[1]) + texts::UnknownArgumentEnd);
-        lindavo::WriteError(Usage);
-        return 2;
-    }
-    if (argc == 2) {
-        const std::string Text = std::string_view(argv[1]) == "--help"
-            ? Usage
-            : std::string("lindavo-sort ") + LINDAVO_VERSION + "\n";
-        if (!WriteAll(Text)) {
-            Complain(texts::WriteFailed + std::string(std::strerror(errno)));
-            return 1;
-        }
-        return 0;
-    }
     try {
-        return Run();
+        const std::vector<std::string> Arguments = lindavo::CommandLine(argc, argv);
+        FilterOptions Options;
+        try {
+            Options = lindavo::ParseArguments(Arguments);
+        } catch (const lindavo::UsageError& Error) {
+            Complain(Error.what());
+            lindavo::WriteError(texts::TryHelp);
+            return Failed;
+        }
+        switch (Options.What) {
+        case FilterOptions::Action::Help:
+            return Answer(std::string(texts::UsageHead).append(lindavo::UserOrderHelp).append(texts::UsageTail));
+        case FilterOptions::Action::Version:
+            return Answer("lindavo-sort " LINDAVO_VERSION "\n");
+        case FilterOptions::Action::Sort:
+            break;
+        }
+        return Run(Options);
+    } catch (const NamedFailure& Error) {
+        Complain(Error.Subject, Reason(Error.Failure, Error.Writing));
     } catch (const std::bad_alloc&) {
         Complain(texts::OutOfMemory);
-        return 1;
     } catch (const std::exception& Error) {
         Complain(Error.what());
-        return 1;
     }
+    return Failed;
 }

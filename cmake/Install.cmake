@@ -1,5 +1,6 @@
 # Install layout for a desktop system (GNUInstallDirs): the two programs, the
-# desktop entry, the AppStream metainfo, the icon in the hicolor theme and the docs.
+# desktop entry, the AppStream metainfo, the icon in the hicolor theme, the docs
+# and the filter's manual page.
 include(GNUInstallDirs)
 
 set(LINDAVO_APP_ID fr.lindavo.Lindavo)
@@ -9,6 +10,9 @@ foreach(program IN ITEMS lindavo lindavo-sort)
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
 endforeach()
+if(TARGET lindavo-sort-manual)
+    install(FILES ${PROJECT_BINARY_DIR}/app/lindavo-sort.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 if(LINDAVO_BUILD_GUI)
     install(FILES res/${LINDAVO_APP_ID}.desktop

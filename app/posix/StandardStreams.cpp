@@ -1,5 +1,7 @@
 #include "StandardStreams.h"
 
+#include "SortFilterTexts.h"
+
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -12,9 +14,7 @@ void PrepareProcess()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-const std::string_view UserOrderHelp =
-    "L'ordre est celui de la langue de l'utilisateur (LC_ALL, LC_COLLATE, LANG),\n"
-    "sans tenir compte des majuscules.\n";
+const std::string_view UserOrderHelp = texts::UserOrderPosix;
 
 void WriteError(std::string_view Text)
 {

@@ -1,5 +1,7 @@
 #include "StandardStreams.h"
 
+#include "SortFilterTexts.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -19,9 +21,7 @@ void PrepareProcess()
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
-const std::string_view UserOrderHelp =
-    "L'ordre est celui de la langue de l'utilisateur dans les paramètres\n"
-    "régionaux de Windows, sans tenir compte des majuscules.\n";
+const std::string_view UserOrderHelp = texts::UserOrderWindows;
 
 void WriteError(std::string_view Text)
 {

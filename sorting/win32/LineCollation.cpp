@@ -42,8 +42,8 @@ const LineCollation& LineCollation::User()
 
 int LineCollation::ReferenceCompare(std::u16string_view S1, std::u16string_view S2) const
 {
-    const int Result = CompareStringW(LOCALE_USER_DEFAULT, Flags, SystemText(S1), SystemLength(S1),
-                                      SystemText(S2), SystemLength(S2));
+    const int Result = CompareStringEx(Collator.LocaleName(), Flags, SystemText(S1), SystemLength(S1),
+                                       SystemText(S2), SystemLength(S2), nullptr, nullptr, 0);
     if (Result == 0)
         throw std::runtime_error("Impossible de comparer deux lignes : " + LastErrorText());
     return Result - 2;
@@ -59,15 +59,17 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     // Most keys fit in this guess; a longer one is asked for at its size.
     std::size_t Room = std::min<std::size_t>(6 * Line.size() + 16, INT_MAX);
     Keys.resize(Start + Room);
-    int Written = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | Flags, Source, Length,
-                               reinterpret_cast<wchar_t*>(Keys.data() + Start), static_cast<int>(Room));
+    int Written = LCMapStringEx(Collator.LocaleName(), LCMAP_SORTKEY | Flags, Source, Length,
+                                reinterpret_cast<wchar_t*>(Keys.data() + Start), static_cast<int>(Room), nullptr,
+                                nullptr, 0);
     if (Written == 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
-        const int Needed = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | Flags, Source, Length, nullptr, 0);
+        const int Needed = LCMapStringEx(Collator.LocaleName(), LCMAP_SORTKEY | Flags, Source, Length, nullptr, 0,
+                                         nullptr, nullptr, 0);
         if (Needed > 0) {
             Room = static_cast<std::size_t>(Needed);
             Keys.resize(Start + Room);
-            Written = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | Flags, Source, Length,
-                                   reinterpret_cast<wchar_t*>(Keys.data() + Start), Needed);
+            Written = LCMapStringEx(Collator.LocaleName(), LCMAP_SORTKEY | Flags, Source, Length,
+                                    reinterpret_cast<wchar_t*>(Keys.data() + Start), Needed, nullptr, nullptr, 0);
         }
     }
     if (Written <= 0) {

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,9 +59,9 @@ class LindavoSortInvalidTest : public LindavoSortTest, public testing::WithParam
 TEST_P(LindavoSortInvalidTest, RefusesAndNamesTheOffset)
 {
     const Outcome Result = Run(GetParam().Input);
-    EXPECT_EQ(Result.Status, 1);
+    EXPECT_EQ(Result.Status, 2);
     EXPECT_EQ(Result.Out, "");
-    EXPECT_EQ(Result.Err, "lindavo-sort : entrée UTF-8 invalide à l'octet " + std::to_string(GetParam().Offset) + "\n");
+    EXPECT_EQ(Result.Err, "lindavo-sort : entrée standard : UTF-8 invalide à l'octet " + std::to_string(GetParam().Offset) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LindavoSortInvalidTest, testing::Values(
@@ -69,6 +75,143 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LindavoSortInvalidTest, testing::Values(
     InvalidCase {"Late", std::string(3'000'000, 'a') + "\xFF", 3'000'000}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// The files the command lines of the table name, in the folder they run in.
+const std::vector<std::pair<std::string, std::string>> CommandFiles = {
+    {"fruits.txt", "pomme\r\nPoire\r\nabricot\r\nbanane\r\n"},
+    // No break after its last line, which stays a line of its own.
+    {"légumes.txt", "navet\nAil\r\nchou"},
+    // A lone CR at the end, then a file that starts with an empty line.
+    {"cr.txt", "b\r"},
+    {"lf.txt", "\na\n"},
+    {"列表.txt", "\xEF\xBB\xBFzèbre\r\nÉcole\r\n"},
+    {"tri-été.txt", "été\nÉtat\n"},
+    {"trié.txt", "abricot\nbanane\nPoire\npomme\n"},
+    {"désordre.txt", "abricot\nPoire\nbanane\n"},
+    {"doubles.txt", "abricot\nParis\nzèbre\nparis\nPARIS\n"},
+    {"accents.txt", "zoo\nöl\ncôte\ncoté\n"},
+    {"invalide.txt", "ok\ncaf\xE9\n"},
+};
+
+const std::string FruitsSorted = "abricot\r\nbanane\r\nPoire\r\npomme\r\n";
+const std::string TryHelp = "Essayez « lindavo-sort --help ».\n";
+
+struct CommandCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Input;
+    int Status;
+    std::string Out;
+    std::string Err;
+    // A file the command writes (or replaces) and what it holds after it:
+    // nothing when it must not be there.
+    std::string Written = {};
+    std::optional<std::string> WrittenBytes = {};
+};
+
+std::filesystem::path Utf8Path(const std::string& Name)
+{
+    return std::u8string(Name.begin(), Name.end());
+}
+
+class LindavoSortCommandTest : public LindavoSortTest, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(LindavoSortCommandTest, AnswersAsTheTableSays)
+{
+    const CommandCase& C = GetParam();
+    std::filesystem::create_directories(Work() / "dossier");
+    std::set<std::filesystem::path> Before {Utf8Path("dossier")};
+    for (const auto& [Name, Bytes] : CommandFiles) {
+        std::ofstream(Work() / Utf8Path(Name), std::ios::binary) << Bytes;
+        Before.insert(Utf8Path(Name));
+    }
+    const Outcome Result = RunWith(C.Args, C.Input);
+    EXPECT_EQ(Result.Status, C.Status) << Result.Err;
+    EXPECT_EQ(Result.Out, C.Out);
+    EXPECT_EQ(Result.Err, C.Err);
+    if (!C.Written.empty()) {
+        const std::filesystem::path Written = Work() / Utf8Path(C.Written);
+        EXPECT_EQ(std::filesystem::exists(Written), C.WrittenBytes.has_value());
+        if (C.WrittenBytes) {
+            EXPECT_EQ(Slurp(Written), *C.WrittenBytes);
+        }
+        Before.insert(Utf8Path(C.Written));
+    }
+    // Nothing else is left behind, such as a file half written.
+    for (const auto& Entry : std::filesystem::directory_iterator(Work()))
+        EXPECT_TRUE(Before.contains(Entry.path().filename())) << Entry.path().filename();
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, LindavoSortCommandTest, testing::Values(
+    CommandCase {"OneFile", {"fruits.txt"}, "", 0, FruitsSorted, ""},
+    CommandCase {"FilesTogether", {"fruits.txt", "légumes.txt"}, "", 0,
+                 "abricot\r\nAil\r\nbanane\r\nchou\r\nnavet\r\nPoire\r\npomme\r\n", ""},
+    CommandCase {"DashIsStandardInput", {"légumes.txt", "-"}, "cerise\n", 0, "Ail\r\ncerise\r\nchou\r\nnavet\r\n", ""},
+    CommandCase {"BreakOnEachSideOfTwoFiles", {"cr.txt", "lf.txt"}, "", 0, "\r\na\r\nb\r\n", ""},
+    CommandCase {"UnicodeNamesAndMark", {"tri-été.txt", "列表.txt"}, "", 0,
+                 "\xEF\xBB\xBF" "École\r\nÉtat\r\nété\r\nzèbre\r\n", ""},
+    CommandCase {"Reverse", {"--reverse", "fruits.txt"}, "", 0, "pomme\r\nPoire\r\nbanane\r\nabricot\r\n", ""},
+    CommandCase {"OptionAfterFile", {"fruits.txt", "-r"}, "", 0, "pomme\r\nPoire\r\nbanane\r\nabricot\r\n", ""},
+    CommandCase {"EndOfOptions", {"--", "-r"}, "", 2, "", "lindavo-sort : -r : fichier introuvable\n"},
+    // Of equal lines, the one read first, whatever place the sort gave it.
+    CommandCase {"UniqueKeepsTheFirstRead", {"-u", "doubles.txt"}, "", 0, "abricot\r\nParis\r\nzèbre\r\n", ""},
+    CommandCase {"UniqueReverse", {"-ru", "doubles.txt"}, "", 0, "zèbre\r\nParis\r\nabricot\r\n", ""},
+    CommandCase {"UniqueInFileOrder", {"--unique", "-", "doubles.txt"}, "PARIS\nAbricot\n", 0,
+                 "Abricot\r\nPARIS\r\nzèbre\r\n", ""},
+    CommandCase {"LineFeeds", {"-ul", "doubles.txt"}, "", 0, "abricot\nParis\nzèbre\n", ""},
+    CommandCase {"LineFeedsLong", {"--lf", "fruits.txt"}, "", 0, "abricot\nbanane\nPoire\npomme\n", ""},
+    CommandCase {"Output", {"-o", "sortie.txt", "fruits.txt"}, "", 0, "", "", "sortie.txt", FruitsSorted},
+    CommandCase {"OutputInPlace", {"-u", "--output=doubles.txt", "doubles.txt"}, "", 0, "", "", "doubles.txt",
+                 "abricot\r\nParis\r\nzèbre\r\n"},
+    CommandCase {"OutputGrouped", {"-ruo列表.txt", "列表.txt"}, "", 0, "", "", "列表.txt",
+                 "\xEF\xBB\xBFzèbre\r\nÉcole\r\n"},
+    CommandCase {"OutputDash", {"-o", "-", "fruits.txt"}, "", 0, FruitsSorted, ""},
+    CommandCase {"CheckSorted", {"-c", "trié.txt"}, "", 0, "", ""},
+    CommandCase {"CheckReports", {"--check", "désordre.txt"}, "", 1, "",
+                 "lindavo-sort : désordre.txt : ligne 3 mal placée : banane\n"},
+    CommandCase {"CheckQuiet", {"-C", "désordre.txt"}, "", 1, "", ""},
+    CommandCase {"CheckQuietLong", {"--check=quiet", "désordre.txt"}, "", 1, "", ""},
+    CommandCase {"CheckEqualLines", {"-c"}, "a\nParis\nparis\n", 0, "", ""},
+    CommandCase {"CheckUnique", {"-cu"}, "a\nParis\nparis\n", 1, "",
+                 "lindavo-sort : entrée standard : ligne 3 en double : paris\n"},
+    CommandCase {"CheckReverse", {"-c", "-r"}, "b\r\nA\r\n", 0, "", ""},
+    CommandCase {"CheckReverseReports", {"-rc"}, "a\nb\n", 1, "", "lindavo-sort : entrée standard : ligne 2 mal placée : b\n"},
+    // The order of the language named, not the user's (French here).
+    CommandCase {"LocaleTag", {"--locale=en-US", "accents.txt"}, "", 0, "coté\r\ncôte\r\nöl\r\nzoo\r\n", ""},
+    CommandCase {"LocalePosixName", {"--locale", "sv_SE.UTF-8", "accents.txt"}, "", 0, "coté\r\ncôte\r\nzoo\r\nöl\r\n", ""},
+    CommandCase {"LocaleFrench", {"--locale=fr", "accents.txt"}, "", 0, "côte\r\ncoté\r\nöl\r\nzoo\r\n", ""},
+    CommandCase {"LocaleNeutral", {"--locale=C", "accents.txt"}, "", 0, "coté\r\ncôte\r\nöl\r\nzoo\r\n", ""},
+    CommandCase {"LocaleChecks", {"--locale=sv-SE", "-c", "accents.txt"}, "", 1, "",
+                 "lindavo-sort : accents.txt : ligne 3 mal placée : côte\n"},
+    CommandCase {"MissingFile", {"fruits.txt", "absent.txt"}, "", 2, "", "lindavo-sort : absent.txt : fichier introuvable\n"},
+    CommandCase {"Folder", {"dossier"}, "", 2, "", "lindavo-sort : dossier : c'est un dossier, pas un fichier\n"},
+    CommandCase {"InvalidInSecondFile", {"fruits.txt", "invalide.txt"}, "", 2, "",
+                 "lindavo-sort : invalide.txt : UTF-8 invalide à l'octet 6\n"},
+    CommandCase {"NoOutputOnFailure", {"-o", "sortie.txt", "fruits.txt", "invalide.txt"}, "", 2, "",
+                 "lindavo-sort : invalide.txt : UTF-8 invalide à l'octet 6\n", "sortie.txt", std::nullopt},
+    CommandCase {"FailureKeepsTheFile", {"-o", "fruits.txt", "fruits.txt", "absent.txt"}, "", 2, "",
+                 "lindavo-sort : absent.txt : fichier introuvable\n", "fruits.txt", CommandFiles[0].second},
+    CommandCase {"OutputIsFolder", {"-o", "dossier", "fruits.txt"}, "", 2, "",
+                 "lindavo-sort : dossier : c'est un dossier, pas un fichier\n"},
+    CommandCase {"OutputFolderMissing", {"-o", "absent/sortie.txt", "fruits.txt"}, "", 2, "",
+                 "lindavo-sort : absent/sortie.txt : dossier introuvable\n"},
+    CommandCase {"UnknownOption", {"-x", "fruits.txt"}, "", 2, "", "lindavo-sort : option inconnue « -x »\n" + TryHelp},
+    CommandCase {"UnknownLongOption", {"--vérsion"}, "", 2, "", "lindavo-sort : option inconnue « --vérsion »\n" + TryHelp},
+    CommandCase {"UnknownLocale", {"--locale=xx-YY", "fruits.txt"}, "", 2, "", "lindavo-sort : langue inconnue « xx-YY »\n"},
+    CommandCase {"MalformedLocale", {"--locale=français", "fruits.txt"}, "", 2, "",
+                 "lindavo-sort : langue inconnue « français »\n"},
+    CommandCase {"OutputWithoutName", {"fruits.txt", "-o"}, "", 2, "",
+                 "lindavo-sort : il manque le nom de fichier de l'option « -o »\n" + TryHelp},
+    CommandCase {"ValueNotTaken", {"--reverse=oui"}, "", 2, "", "lindavo-sort : pas de valeur pour l'option « --reverse »\n" + TryHelp},
+    CommandCase {"UnknownCheck", {"--check=bruyant"}, "", 2, "",
+                 "lindavo-sort : --check ne prend que la valeur « quiet », pas « bruyant »\n" + TryHelp},
+    CommandCase {"TwoOutputs", {"-o", "a.txt", "-o", "b.txt"}, "", 2, "",
+                 "lindavo-sort : une seule sortie peut être donnée (-o)\n" + TryHelp},
+    CommandCase {"CheckWithOutput", {"-c", "-o", "sortie.txt", "trié.txt"}, "", 2, "",
+                 "lindavo-sort : --check n'écrit rien : -o ne va pas avec lui\n" + TryHelp},
+    CommandCase {"CheckTwoFiles", {"-c", "trié.txt", "fruits.txt"}, "", 2, "",
+                 "lindavo-sort : --check ne vérifie qu'un fichier à la fois\n" + TryHelp}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 TEST_F(LindavoSortTest, AnswersHelpAndVersion)
 {
     const Outcome Help = Run("", "--help");
@@ -79,14 +222,25 @@ TEST_F(LindavoSortTest, AnswersHelpAndVersion)
     EXPECT_EQ(Version.Out, "lindavo-sort " LINDAVO_VERSION "\n");
 }
 
-TEST_F(LindavoSortTest, RefusesOtherArguments)
+// Neighbouring lines are compared in blocks; a line out of place just past
+// the end of the first, and runs of equal lines longer than a block, are
+// found as anywhere else.
+TEST_F(LindavoSortTest, ChecksAndMergesLongLists)
 {
-    for (const char* Args : {"-r", "--reverse", "fichier.txt", "--help --version"}) {
-        const Outcome Result = Run("b\na\n", Args);
-        EXPECT_EQ(Result.Status, 2) << Args;
-        EXPECT_EQ(Result.Out, "") << Args;
-        EXPECT_NE(Result.Err.find("Utilisation : lindavo-sort"), std::string::npos) << Args;
+    std::string Sorted;
+    for (int I = 0; I < 10'000; ++I) {
+        char Line[16];
+        std::snprintf(Line, sizeof Line, "n%05d\n", I == 4097 ? 4096 : I == 4096 ? 4097 : I);
+        Sorted += Line;
     }
+    EXPECT_EQ(Run(Sorted, "-c").Err, "lindavo-sort : entrée standard : ligne 4098 mal placée : n04096\n");
+
+    std::string Equal = "PARIS\nzèbre\n";
+    for (int I = 0; I < 600'000; ++I)
+        Equal += I % 2 ? "paris\n" : "Paris\n";
+    Equal += "abricot\n";
+    EXPECT_EQ(Run(Equal, "-u").Out, "abricot\r\nPARIS\r\nzèbre\r\n");
+    EXPECT_EQ(Run(Equal, "-ru").Out, "zèbre\r\nPARIS\r\nabricot\r\n");
 }
 
 // About 50 MB of distinct lines in a scrambled order; the sorted text is known

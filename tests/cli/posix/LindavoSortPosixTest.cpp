@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <sys/wait.h>
 
-// What the POSIX build adds: the locale variables choose the order, and a
-// closed or full output is reported.
+// What the POSIX build adds: the locale variables choose the order, streams
+// and files fail as POSIX systems make them fail, and a replaced file keeps
+// what made it the file it was.
 namespace {
 
 struct LocaleCase {
@@ -35,13 +39,89 @@ INSTANTIATE_TEST_SUITE_P(Environments, LindavoSortLocaleTest, testing::Values(
     LocaleCase {"LC_ALL=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                 "coté\r\ncôte\r\n"}));
 
-TEST_F(LindavoSortTest, ReportsWriteFailures)
+struct StreamCase {
+    const char* Name;
+    const char* Redirect;
+    const char* Err;
+};
+
+class LindavoSortStreamTest : public LindavoSortTest, public testing::WithParamInterface<StreamCase> {};
+
+TEST_P(LindavoSortStreamTest, SaysWhatHappened)
 {
-    for (const char* Redirect : {">&-", "> /dev/full"}) {
-        const Outcome Result = Run("b\na\n", "", "LC_ALL=fr_FR.UTF-8", Redirect);
-        EXPECT_EQ(Result.Status, 1) << Redirect;
-        EXPECT_NE(Result.Err.find("écriture de la sortie impossible"), std::string::npos) << Redirect;
-    }
+    const Outcome Result = Run("b\na\n", "", "LC_ALL=fr_FR.UTF-8", GetParam().Redirect);
+    EXPECT_EQ(Result.Status, 2);
+    EXPECT_EQ(Result.Err, GetParam().Err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, LindavoSortStreamTest, testing::Values(
+    StreamCase {"ClosedOutput", ">&-", "lindavo-sort : sortie standard : fermée\n"},
+    StreamCase {"ClosedInput", "<&-", "lindavo-sort : entrée standard : fermée\n"},
+    StreamCase {"FullDisk", "> /dev/full", "lindavo-sort : sortie standard : disque plein\n"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The reader of a pipe that quits early: the output (larger than the pipe
+// holds) cannot all be written.
+TEST_F(LindavoSortTest, SaysTheReaderWentAway)
+{
+    std::string Input;
+    for (int I = 0; I < 100'000; ++I)
+        Input += "ligne " + std::to_string(I) + "\n";
+    const std::string Command = "LC_ALL=fr_FR.UTF-8 '" LINDAVO_SORT_PATH "' '" + WriteInput(Input).string() + "' 2> '"
+        + (Dir / "err").string() + "' | true";
+    std::system(Command.c_str());
+    EXPECT_EQ(Slurp(Dir / "err"), "lindavo-sort : sortie standard : le programme qui lisait la sortie l'a fermée avant la fin\n");
+}
+
+// A reason the filter has no words of its own for is the system's, in the
+// user's language.
+TEST_F(LindavoSortTest, GivesTheSystemsReason)
+{
+    std::ofstream(Dir / "f.txt") << "a\n";
+    const std::string Path = (Dir / "f.txt" / "x").string();
+    EXPECT_EQ(Run("", "'" + Path + "'").Err, "lindavo-sort : " + Path + " : N'est pas un dossier\n");
+    EXPECT_EQ(Run("", "'" + Path + "'", "LC_ALL=C").Err, "lindavo-sort : " + Path + " : Not a directory\n");
+}
+
+// A write that fails halfway (a file size limit here) leaves the old file as
+// it was, and no part of the new one.
+TEST_F(LindavoSortTest, FailedWriteKeepsTheOldFile)
+{
+    std::string Input;
+    for (int I = 0; I < 100'000; ++I)
+        Input += "ligne " + std::to_string(I) + "\n";
+    std::filesystem::create_directories(Work());
+    std::ofstream(Work() / "entrée.txt") << Input;
+    std::ofstream(Work() / "ancien.txt") << "ancien contenu\n";
+    // A signal would end the program before it could clean up; ignored, the
+    // write fails with an error instead.
+    const std::string Command = "cd '" + Work().string() + "' && trap '' XFSZ && ulimit -f 64 && LC_ALL=fr_FR.UTF-8 '"
+        LINDAVO_SORT_PATH "' -o ancien.txt entrée.txt 2> '" + (Dir / "err").string() + "'";
+    const int Raw = std::system(("sh -c \"" + Command + "\"").c_str());
+    EXPECT_EQ(WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, 2);
+    EXPECT_TRUE(Slurp(Dir / "err").starts_with("lindavo-sort : ancien.txt : ")) << Slurp(Dir / "err");
+    EXPECT_EQ(Slurp(Work() / "ancien.txt"), "ancien contenu\n");
+    std::set<std::string> Left;
+    for (const auto& Entry : std::filesystem::directory_iterator(Work()))
+        Left.insert(Entry.path().filename().string());
+    EXPECT_EQ(Left, (std::set<std::string> {"ancien.txt", "entrée.txt"}));
+}
+
+// Replacing a file keeps its permissions; a new file gets those of any new
+// file; a link is followed to the file it names.
+TEST_F(LindavoSortTest, ReplacesAsTheOldFileWas)
+{
+    std::filesystem::create_directories(Work());
+    std::ofstream(Work() / "liste.txt") << "b\na\n";
+    std::filesystem::permissions(Work() / "liste.txt", std::filesystem::perms(0640));
+    std::filesystem::create_symlink("liste.txt", Work() / "lien.txt");
+    EXPECT_EQ(RunWith({"-o", "lien.txt", "lien.txt"}).Status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(Work() / "lien.txt"));
+    EXPECT_EQ(Slurp(Work() / "liste.txt"), "a\r\nb\r\n");
+    EXPECT_EQ(std::filesystem::status(Work() / "liste.txt").permissions(), std::filesystem::perms(0640));
+    const std::string Command = "cd '" + Work().string() + "' && umask 027 && '" LINDAVO_SORT_PATH "' -o nouveau.txt liste.txt";
+    ASSERT_EQ(std::system(Command.c_str()), 0);
+    EXPECT_EQ(std::filesystem::status(Work() / "nouveau.txt").permissions(), std::filesystem::perms(0640));
 }
 
 // The filter runs as started, with the environment it was given, so that a

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 struct Outcome {
     int Status;
@@ -44,15 +45,33 @@ protected:
     // Environment and Redirect are spliced into the shell command line.
     Outcome Run(const std::string& Input, const std::string& Args = "",
                 const std::string& Environment = "LC_ALL=fr_FR.UTF-8",
-                const std::string& Redirect = "") const
+                const std::string& Redirect = "", const std::filesystem::path& Folder = "/") const
     {
         const std::filesystem::path In = WriteInput(Input);
-        const std::string Command = "env -u LANG -u LC_COLLATE " + Environment + " '" LINDAVO_SORT_PATH "' " + Args
+        const std::string Command = "cd '" + Folder.string() + "' && env -u LANG -u LC_COLLATE " + Environment + " '" LINDAVO_SORT_PATH "' " + Args
             + " < '" + In.string() + "' > '" + (Dir / "out").string() + "' 2> '" + (Dir / "err").string() + "' "
             + Redirect;
         const int Raw = std::system(Command.c_str());
         return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, Slurp(Dir / "out"), Slurp(Dir / "err")};
     }
+
+    // Runs lindavo-sort in Work() with Args, each passed as it is.
+    Outcome RunWith(const std::vector<std::string>& Args, const std::string& Input = "",
+                    const std::string& Redirect = "") const
+    {
+        std::filesystem::create_directories(Work());
+        std::string Quoted;
+        for (const std::string& Arg : Args) {
+            Quoted += " '";
+            for (const char C : Arg)
+                Quoted += C == '\'' ? std::string("'\\''") : std::string(1, C);
+            Quoted += "'";
+        }
+        return Run(Input, Quoted, "LC_ALL=fr_FR.UTF-8", Redirect, Work());
+    }
+
+    // Where RunWith runs the program: the files a test names.
+    std::filesystem::path Work() const { return Dir / "w"; }
 
     std::filesystem::path Dir;
 };

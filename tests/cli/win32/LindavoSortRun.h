@@ -7,13 +7,23 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Outcome {
     int Status;
     std::string Out;
     std::string Err;
+};
+
+// Streams to give the program in place of the files, or none at all
+// (INVALID_HANDLE_VALUE), as a process may be started without them.
+struct Streams {
+    std::optional<HANDLE> Input = {};
+    std::optional<HANDLE> Output = {};
+    std::optional<HANDLE> Error = {};
 };
 
 // Runs lindavo-sort.exe with its standard streams on files of a temporary
@@ -39,6 +49,36 @@ protected:
 
     Outcome Run(const std::string& Input, const std::string& Args = "") const
     {
+        return Start(Input, Args.empty() ? L"" : L" " + Wide(Args), Dir);
+    }
+
+    // Runs lindavo-sort.exe in Work() with Args, each passed as it is.
+    Outcome RunWith(const std::vector<std::string>& Args, const std::string& Input = "") const
+    {
+        std::filesystem::create_directories(Work());
+        std::wstring Line;
+        for (const std::string& Arg : Args)
+            Line += L" \"" + Wide(Arg) + L"\"";
+        return Start(Input, Line, Work());
+    }
+
+    // Where RunWith runs the program: the files a test names.
+    std::filesystem::path Work() const { return Dir / "w"; }
+
+    std::filesystem::path Dir;
+
+    static std::wstring Wide(const std::string& Utf8)
+    {
+        std::wstring Out(Utf8.size(), L'\0');
+        Out.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()),
+                                                                Out.data(), static_cast<int>(Out.size()))));
+        return Out;
+    }
+
+    // Arguments: the command line after the program's name.
+    Outcome Start(const std::string& Input, const std::wstring& Arguments, const std::filesystem::path& Folder,
+                  const Streams& Given = {}) const
+    {
         std::ofstream(Dir / "in", std::ios::binary) << Input;
         SECURITY_ATTRIBUTES Inherit {sizeof Inherit, nullptr, TRUE};
         const HANDLE In = CreateFileW((Dir / "in").c_str(), GENERIC_READ, FILE_SHARE_READ, &Inherit,
@@ -48,15 +88,13 @@ protected:
         STARTUPINFOW Startup {};
         Startup.cb = sizeof Startup;
         Startup.dwFlags = STARTF_USESTDHANDLES;
-        Startup.hStdInput = In;
-        Startup.hStdOutput = Out;
-        Startup.hStdError = Err;
-        std::wstring Command = L"\"" + Program() + L"\"";
-        if (!Args.empty())
-            Command += L" " + std::wstring(Args.begin(), Args.end());
+        Startup.hStdInput = Given.Input.value_or(In);
+        Startup.hStdOutput = Given.Output.value_or(Out);
+        Startup.hStdError = Given.Error.value_or(Err);
+        std::wstring Command = L"\"" + Program() + L"\"" + Arguments;
         PROCESS_INFORMATION Process {};
         const BOOL Started = CreateProcessW(nullptr, Command.data(), nullptr, nullptr, TRUE,
-                                            0, nullptr, nullptr, &Startup, &Process);
+                                            0, nullptr, Folder.c_str(), &Startup, &Process);
         CloseHandle(In);
         CloseHandle(Out);
         CloseHandle(Err);
@@ -71,8 +109,6 @@ protected:
         CloseHandle(Process.hProcess);
         return {static_cast<int>(Status), Slurp(Dir / "out"), Slurp(Dir / "err")};
     }
-
-    std::filesystem::path Dir;
 
 private:
     // The build names the program by its path on this machine, which Wine

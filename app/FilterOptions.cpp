@@ -1,0 +1,267 @@
+#include "FilterOptions.h"
+
+#include "SortFilterTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace lindavo {
+
+namespace {
+
+namespace texts = lindavo::texts;
+
+// POSIX modifiers that pick a script; the others (euro, valencia, ...) leave
+// the order as the language has it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ScriptModifiers {{
+    {"latin", "Latn"},
+    {"cyrillic", "Cyrl"},
+    {"devanagari", "Deva"},
+    {"arabic", "Arab"},
+}};
+
+bool IsLetter(char C)
+{
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
+}
+
+bool IsDigit(char C)
+{
+    return C >= '0' && C <= '9';
+}
+
+bool AllOf(std::string_view Part, bool (*Test)(char))
+{
+    return std::all_of(Part.begin(), Part.end(), Test);
+}
+
+char Lower(char C)
+{
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C + ('a' - 'A')) : C;
+}
+
+char Upper(char C)
+{
+    return C >= 'a' && C <= 'z' ? static_cast<char>(C - ('a' - 'A')) : C;
+}
+
+std::string Cased(std::string_view Part, bool TitleCase, bool UpperCase)
+{
+    std::string Out;
+    for (const char C : Part)
+        Out += UpperCase || (TitleCase && Out.empty()) ? Upper(C) : Lower(C);
+    return Out;
+}
+
+std::string Quoted(std::string_view Text)
+{
+    return std::string(texts::QuoteStart).append(Text).append(texts::QuoteEnd);
+}
+
+enum class Value { None, Needed, Optional };
+
+struct LongOption {
+    std::string_view Name;
+    Value Takes;
+    char Short;
+};
+
+// Each long option stands for its short one; the ones without a short form
+// have a letter no short option uses.
+constexpr std::array<LongOption, 8> LongOptions {{
+    {"output", Value::Needed, 'o'},
+    {"reverse", Value::None, 'r'},
+    {"unique", Value::None, 'u'},
+    {"check", Value::Optional, 'c'},
+    {"lf", Value::None, 'l'},
+    {"locale", Value::Needed, 'L'},
+    {"help", Value::None, 'h'},
+    {"version", Value::None, 'v'},
+}};
+
+class Parser {
+public:
+    explicit Parser(std::span<const std::string> Arguments)
+        : Arguments(Arguments)
+    {
+    }
+
+    FilterOptions Parse()
+    {
+        bool OptionsEnded = false;
+        for (Next = 0; Next < Arguments.size() && Options.What == FilterOptions::Action::Sort;) {
+            const std::string& Argument = Arguments[Next++];
+            if (OptionsEnded || Argument == "-" || !Argument.starts_with('-'))
+                Options.Files.push_back(Argument);
+            else if (Argument == "--")
+                OptionsEnded = true;
+            else if (Argument.starts_with("--"))
+                Long(Argument);
+            else
+                Shorts(Argument);
+        }
+        if (Options.What != FilterOptions::Action::Sort)
+            return std::move(Options);
+        if (Options.Check != CheckMode::None && Options.Output)
+            throw UsageError(std::string(texts::CheckWritesNothing));
+        if (Options.Check != CheckMode::None && Options.Files.size() > 1)
+            throw UsageError(std::string(texts::CheckOneFile));
+        return std::move(Options);
+    }
+
+private:
+    void Long(std::string_view Argument)
+    {
+        const std::size_t Equals = Argument.find('=');
+        const std::string_view Name = Argument.substr(2, Equals == std::string_view::npos ? Equals : Equals - 2);
+        const auto Found = std::find_if(LongOptions.begin(), LongOptions.end(),
+                                        [&](const LongOption& Option) { return Option.Name == Name; });
+        if (Found == LongOptions.end())
+            throw UsageError(std::string(texts::UnknownOption) + Quoted(Argument));
+        const std::string Spelled = "--" + std::string(Name);
+        if (Equals != std::string_view::npos) {
+            if (Found->Takes == Value::None)
+                throw UsageError(std::string(texts::TakesNoValue) + Quoted(Spelled));
+            Apply(Found->Short, Spelled, Argument.substr(Equals + 1));
+        } else if (Found->Takes == Value::Needed) {
+            Apply(Found->Short, Spelled, Following(Found->Short, Spelled));
+        } else {
+            Apply(Found->Short, Spelled, std::nullopt);
+        }
+    }
+
+    void Shorts(std::string_view Argument)
+    {
+        for (std::size_t I = 1; I < Argument.size(); ++I) {
+            const char Letter = Argument[I];
+            const std::string Spelled = {'-', Letter};
+            if (Letter == 'o') {
+                // The rest of the group, or else the next argument, is the file.
+                const std::string_view Rest = Argument.substr(I + 1);
+                Apply('o', Spelled, Rest.empty() ? Following('o', Spelled) : std::string(Rest));
+                return;
+            }
+            if (Letter == 'C') {
+                Apply('c', Spelled, "quiet");
+                continue;
+            }
+            if (Letter != 'r' && Letter != 'u' && Letter != 'c' && Letter != 'l') {
+                // A byte of a longer character is shown with the rest of it.
+                const std::size_t Length = static_cast<unsigned char>(Letter) < 0x80 ? 1 : Argument.size() - I;
+                throw UsageError(std::string(texts::UnknownOption) + Quoted("-" + std::string(Argument.substr(I, Length))));
+            }
+            Apply(Letter, Spelled, std::nullopt);
+        }
+    }
+
+    std::string Following(char Letter, const std::string& Spelled)
+    {
+        if (Next < Arguments.size())
+            return Arguments[Next++];
+        const std::string_view Needs = Letter == 'L' ? texts::NeedsLocale : texts::NeedsFileName;
+        throw UsageError(std::string(Needs) + Quoted(Spelled));
+    }
+
+    void Apply(char Letter, const std::string& Spelled, std::optional<std::string_view> Given)
+    {
+        switch (Letter) {
+        case 'o':
+            if (Options.Output)
+                throw UsageError(std::string(texts::TwoOutputs));
+            if (Given->empty())
+                throw UsageError(std::string(texts::NeedsFileName) + Quoted(Spelled));
+            Options.Output = std::string(*Given);
+            break;
+        case 'r':
+            Options.Reverse = true;
+            break;
+        case 'u':
+            Options.Unique = true;
+            break;
+        case 'c':
+            if (Given && *Given != "quiet")
+                throw UsageError(std::string(texts::UnknownCheck) + Quoted(*Given));
+            Options.Check = Given ? CheckMode::Quiet : CheckMode::Report;
+            break;
+        case 'l':
+            Options.LfBreaks = true;
+            break;
+        case 'L':
+            if (Given->empty())
+                throw UsageError(std::string(texts::NeedsLocale) + Quoted(Spelled));
+            Options.Locale = std::string(*Given);
+            break;
+        case 'h':
+            Options.What = FilterOptions::Action::Help;
+            break;
+        case 'v':
+            Options.What = FilterOptions::Action::Version;
+            break;
+        }
+    }
+
+    std::span<const std::string> Arguments;
+    std::size_t Next = 0;
+    FilterOptions Options;
+};
+
+} // namespace
+
+std::string LocaleName::Joined(char Separator) const
+{
+    std::string Out = Language;
+    for (const std::string* Part : {&Script, &Region}) {
+        if (!Part->empty())
+            Out.append(1, Separator).append(*Part);
+    }
+    return Out;
+}
+
+std::optional<LocaleName> ParseLocaleName(std::string_view Name)
+{
+    std::string_view Modifier;
+    if (const std::size_t At = Name.find('@'); At != std::string_view::npos) {
+        Modifier = Name.substr(At + 1);
+        Name = Name.substr(0, At);
+    }
+    if (const std::size_t Dot = Name.find('.'); Dot != std::string_view::npos)
+        Name = Name.substr(0, Dot);
+    if (Name == "C" || Name == "POSIX")
+        return LocaleName {};
+
+    // Language, then an optional script and an optional region, joined by
+    // "-" (BCP 47) or "_" (POSIX).
+    std::vector<std::string_view> Parts;
+    for (std::size_t Start = 0;;) {
+        const std::size_t End = Name.find_first_of("-_", Start);
+        Parts.push_back(Name.substr(Start, End == std::string_view::npos ? End : End - Start));
+        if (End == std::string_view::npos)
+            break;
+        Start = End + 1;
+    }
+    LocaleName Out;
+    std::size_t Part = 0;
+    if (Parts[Part].size() < 2 || Parts[Part].size() > 3 || !AllOf(Parts[Part], IsLetter))
+        return std::nullopt;
+    Out.Language = Cased(Parts[Part++], false, false);
+    if (Part < Parts.size() && Parts[Part].size() == 4 && AllOf(Parts[Part], IsLetter))
+        Out.Script = Cased(Parts[Part++], true, false);
+    if (Part < Parts.size()
+        && ((Parts[Part].size() == 2 && AllOf(Parts[Part], IsLetter)) || (Parts[Part].size() == 3 && AllOf(Parts[Part], IsDigit))))
+        Out.Region = Cased(Parts[Part++], false, true);
+    if (Part != Parts.size())
+        return std::nullopt;
+    for (const auto& [Spelled, Script] : ScriptModifiers) {
+        if (Modifier == Spelled && Out.Script.empty())
+            Out.Script = Script;
+    }
+    return Out;
+}
+
+FilterOptions ParseArguments(std::span<const std::string> Arguments)
+{
+    return Parser(Arguments).Parse();
+}
+
+} // namespace lindavo
