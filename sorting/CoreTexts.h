@@ -6,6 +6,8 @@ namespace lindavo::texts {
 inline constexpr const char* LineTooLong = "Ligne trop longue pour être comparée";
 inline constexpr const char* TextTooLong = "Texte trop long pour être trié";
 inline constexpr const char* KeyFailed = "Impossible de calculer l'ordre alphabétique d'une ligne";
+// Followed by the system's reason.
+inline constexpr const char* CompareFailed = "Impossible de comparer deux lignes : ";
 // Followed by the locale's name, then CollationOpenEnd and ICU's error name.
 inline constexpr const char* CollationOpenStart = "Impossible d'ouvrir l'ordre alphabétique de la langue « ";
 inline constexpr const char* CollationOpenEnd = " » : ";
