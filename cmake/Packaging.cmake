@@ -25,8 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqscintilla2-qt6-l
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Lindavo puts a list of words, or any lines of text, into alphabetical order
 under the user's locale, ignoring letter case. One window with three buttons:
 paste from the clipboard (Coller), sort (Trier) and copy back to the
-clipboard (Copier). The command-line filter lindavo-sort sorts standard
-input the same way.
+clipboard (Copier). The command lindavo-sort sorts files or standard input
+the same way, with the options users of sort expect.
 
 Lindavo trie par ordre alphabétique les lignes d'un texte, selon les règles
 de la langue de l'utilisateur et sans tenir compte de la casse.]=])

@@ -46,6 +46,7 @@ expected=(
     "./usr/share/metainfo/$app_id.metainfo.xml"
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     ./usr/share/doc/lindavo/copyright
+    ./usr/share/man/man1/lindavo-sort.1.gz
 )
 for size in 16 24 32 48 256; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
