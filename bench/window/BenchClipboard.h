@@ -26,7 +26,9 @@ public:
     {
     }
 
-    std::optional<std::string> ReadText(QClipboard::Mode) override { return State->Offered; }
+    // Handed over once, as a reader hands over the text it has just read:
+    // no copy of it is measured that the program would not make.
+    std::optional<std::string> ReadText(QClipboard::Mode) override { return std::exchange(State->Offered, {}); }
 
     bool StoreText(const QString& Text) override
     {

@@ -82,9 +82,10 @@ void Coller(benchmark::State& State)
         return;
     }
     Window W;
-    W.Board->Offered = Words.toStdString();
+    const std::string Utf8Words = Words.toStdString();
     for (auto _ : State) {
         State.PauseTiming();
+        W.Board->Offered = Utf8Words;
         W.SetMemo(QString());
         State.ResumeTiming();
         W.ClickAndRedraw(W.Form.Button1);

@@ -83,8 +83,6 @@ int main(int argc, char** argv)
     ResetPeak();
     Form.Button1->click();
     const long CollerPeak = StatusKb("VmHWM");
-    // The clipboard's copy was the command's, gone with it.
-    std::string().swap(Board->Offered);
     std::printf("text: %.1f MB UTF-8, %zu lines\n", TextBytes / 1048576.0,
                 static_cast<std::size_t>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)));
     std::printf("Coller: peak %.1f MB beyond the program (%.2f x the text), %.1f MB held after\n",
