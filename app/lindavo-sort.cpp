@@ -129,24 +129,13 @@ Inputs ReadInputs(const std::vector<std::string>& Files)
     return In;
 }
 
-// Line decoded for its key, into a buffer of the calling thread's that the
-// next call reuses; the list checked its lines when they came in.
-std::u16string_view Decoded(std::string_view Line)
-{
-    thread_local std::u16string Buffer;
-    if (Buffer.size() < Line.size())
-        Buffer.resize(Line.size());
-    const char16_t* End = lindavo::DecodeWellFormedUtf8(Line, Buffer.data());
-    return {Buffer.data(), static_cast<std::size_t>(End - Buffer.data())};
-}
-
 // For each line I of [Begin, End), Begin > 0, the order of line I − 1 against
 // line I (−1, 0 or +1), by the keys the sort compares.
 std::vector<signed char> NeighbourOrder(const TStringList& List, const lindavo::LineCollation& Collation,
                                         std::size_t Begin, std::size_t End)
 {
     const std::size_t First = Begin - 1;
-    const lindavo::SortKeys Keys(End - First, [&](std::size_t I) { return Decoded(List.Get(First + I)); }, Collation);
+    const lindavo::SortKeys Keys(End - First, [&](std::size_t I) { return lindavo::DecodedLine(List.Get(First + I)); }, Collation);
     std::vector<signed char> Order(End - Begin);
     for (std::size_t I = 0; I < Order.size(); ++I)
         Order[I] = static_cast<signed char>(Keys.Compare(I, I + 1));

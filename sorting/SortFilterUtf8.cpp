@@ -201,4 +201,14 @@ void AppendUtf8(std::u16string_view Text, std::string& Out, SurrogateForms Forms
     }
 }
 
+std::u16string_view DecodedLine(std::string_view Line)
+{
+    thread_local std::u16string Buffer;
+    // Never more code units than bytes.
+    if (Buffer.size() < Line.size())
+        Buffer.resize(Line.size());
+    const char16_t* End = DecodeWellFormedUtf8(Line, Buffer.data());
+    return {Buffer.data(), static_cast<std::size_t>(End - Buffer.data())};
+}
+
 } // namespace lindavo

@@ -33,6 +33,10 @@ std::optional<std::size_t> AppendDecodedUtf8(std::string_view Bytes, std::u16str
 // has room for Utf16Length(Bytes) code units; returns where the text ends.
 char16_t* DecodeWellFormedUtf8(std::string_view Bytes, char16_t* Out);
 
+// A line list's line (well-formed, either form of surrogates) decoded into a
+// buffer of the calling thread's that the next call on that thread reuses.
+std::u16string_view DecodedLine(std::string_view Line);
+
 // The offset of the first byte of Bytes that is not well-formed UTF-8, or
 // nothing; nothing is decoded.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view Bytes, SurrogateForms Forms = SurrogateForms::Refused);

@@ -47,18 +47,6 @@ std::size_t LineEnd(std::string_view Text, std::size_t Start)
     return End;
 }
 
-// Line decoded for the collator, into a buffer of the calling thread's that
-// the next call reuses. The list's lines were checked when they came in.
-std::u16string_view Decoded(std::string_view Line)
-{
-    thread_local std::u16string Buffer;
-    // Never more code units than bytes.
-    if (Buffer.size() < Line.size())
-        Buffer.resize(Line.size());
-    const char16_t* End = lindavo::DecodeWellFormedUtf8(Line, Buffer.data());
-    return {Buffer.data(), static_cast<std::size_t>(End - Buffer.data())};
-}
-
 } // namespace
 
 TStringList::TStringList()
@@ -192,7 +180,7 @@ void TStringList::Sort()
     // The keys live only while sorting, also when sorting fails. A line is
     // decoded just before its key is made, and used before its thread
     // decodes another.
-    lindavo::SortKeys SortingKeys(Count(), [this](std::size_t I) { return Decoded(Get(I)); }, *Collation);
+    lindavo::SortKeys SortingKeys(Count(), [this](std::size_t I) { return lindavo::DecodedLine(Get(I)); }, *Collation);
     Keys = &SortingKeys;
     struct Detach {
         TStringList& List;
@@ -206,8 +194,8 @@ void TStringList::Sort()
 
 int TStringList::CompareStrings(std::string_view S1, std::string_view S2) const
 {
-    const std::u16string First(Decoded(S1));
-    return Collation->ReferenceCompare(First, Decoded(S2));
+    const std::u16string First(lindavo::DecodedLine(S1));
+    return Collation->ReferenceCompare(First, lindavo::DecodedLine(S2));
 }
 
 void TStringList::ExchangeItems(std::size_t I, std::size_t J)
