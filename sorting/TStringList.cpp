@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <thread>
@@ -67,7 +66,8 @@ std::size_t TStringList::Count() const
 std::string_view TStringList::Get(std::size_t Index) const
 {
     const std::size_t Start = Starts.at(Index);
-    return Text.substr(Start, LineEnd(Text, Start) - Start);
+    const std::string_view Lines = CurrentText();
+    return Lines.substr(Start, LineEnd(Lines, Start) - Start);
 }
 
 TObject* TStringList::GetObject(std::size_t Index) const
@@ -119,13 +119,12 @@ std::optional<std::size_t> TStringList::SetTextView(std::string_view NewText, Su
     return ReadText(Forms);
 }
 
-void TStringList::TextMoved(const char* From, std::string_view To) const
+std::optional<std::size_t> TStringList::SetTextView(const lindavo::MovingText& NewText, SurrogateForms Forms)
 {
-    if (Text.data() == Chars.data())
-        return;
-    const std::less_equal<const char*> NotAfter;
-    if (NotAfter(From, Text.data()) && NotAfter(Text.data() + Text.size(), From + To.size()))
-        Text = To.substr(static_cast<std::size_t>(Text.data() - From), Text.size());
+    Clear();
+    Text = NewText.View();
+    Moving = &NewText;
+    return ReadText(Forms);
 }
 
 std::optional<std::size_t> TStringList::ReadText(SurrogateForms Forms)
@@ -149,8 +148,10 @@ std::optional<std::size_t> TStringList::ReadText(SurrogateForms Forms)
 
 void TStringList::Own()
 {
-    if (Text.data() != Chars.data() || Text.size() != Chars.size())
-        Chars.assign(Text);
+    const std::string_view Current = CurrentText();
+    Moving = nullptr;
+    if (Current.data() != Chars.data() || Current.size() != Chars.size())
+        Chars.assign(Current);
     // The last line may end where the text does.
     if (!Chars.empty() && Chars.back() != '\n' && Chars.back() != '\r')
         Chars += '\n';
@@ -168,6 +169,7 @@ void TStringList::Reserve(std::size_t LineCount, std::size_t ByteCount)
 void TStringList::Clear()
 {
     Text = {};
+    Moving = nullptr;
     std::string().swap(Chars);
     lindavo::LargeVector<std::uint32_t>().swap(Starts);
     std::vector<TObject*>().swap(Objects);

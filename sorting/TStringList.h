@@ -2,6 +2,7 @@
 
 #include "LargeBuffers.h"
 #include "LineCollation.h"
+#include "MovingText.h"
 #include "QuickSort.h"
 #include "SortFilterUtf8.h"
 #include "SortKeys.h"
@@ -52,8 +53,10 @@ public:
     // must neither change nor go while the list does.
     std::optional<std::size_t> SetTextView(std::string_view Text,
                                            lindavo::SurrogateForms Forms = lindavo::SurrogateForms::Kept);
-    // A text read in place that moved is read where it now stands.
-    void TextMoved(const char* From, std::string_view To) const override;
+    // The same for a text its owner may move while the list reads it: the
+    // lines are read wherever Text says it stands.
+    std::optional<std::size_t> SetTextView(const lindavo::MovingText& Text,
+                                           lindavo::SurrogateForms Forms = lindavo::SurrogateForms::Kept);
     // Empties the list and gives its memory back.
     void Clear();
 
@@ -96,13 +99,15 @@ private:
     // Makes the text the list's own, ending with a line break, so that
     // lines can be added after it.
     void Own();
+    std::string_view CurrentText() const { return Moving ? Moving->View() : Text; }
 
     const lindavo::LineCollation* Collation;
     // The list's own text.
     std::string Chars;
-    // What the lines are in: Chars, or a text read in place (which may
-    // move, the lines staying the same).
-    mutable std::string_view Text;
+    // What the lines are in: Chars, a text read in place, or (when Moving
+    // is set) the text Moving says, read in place.
+    std::string_view Text;
+    const lindavo::MovingText* Moving = nullptr;
     lindavo::LargeVector<std::uint32_t> Starts;
     // Empty while every object is empty, as it always is for "Trier";
     // otherwise one per entry.

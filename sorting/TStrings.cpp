@@ -13,7 +13,3 @@ void TStrings::AssignTo(TStringList& List) const
     for (std::size_t I = 0; I < N; ++I)
         List.Add(Get(I), GetObject(I));
 }
-
-void TStrings::TextMoved(const char*, std::string_view) const
-{
-}

@@ -25,10 +25,6 @@ public:
     // reads its text straight into the list, rather than through a copy of
     // its text that Get would need.
     virtual void AssignTo(TStringList& List) const;
-    // The text at From, which lines may be read from in place, now stands
-    // at To, the same bytes: such lines are read from there on. An editing
-    // area about to rewrite its text tells the lines it is written from.
-    virtual void TextMoved(const char* From, std::string_view To) const;
 
 protected:
     TStrings() = default;

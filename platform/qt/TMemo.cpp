@@ -129,20 +129,29 @@ bool TMemo::HoldsText(std::string_view Utf8) const
 
 void TMemo::ReplaceText(QStringView NewText)
 {
-    ReplaceText(Utf8Size(NewText), [NewText](Utf8Pieces& Pieces, QByteArrayView) { Pieces.Add(NewText); });
+    ReplaceText(Utf8Size(NewText), [NewText](Utf8Pieces& Pieces) { Pieces.Add(NewText); });
 }
 
 void TMemo::ReplaceText(std::string_view NewUtf8)
 {
     const QByteArrayView Bytes(NewUtf8.data(), static_cast<qsizetype>(NewUtf8.size()));
-    ReplaceText(Bytes.size(), [Bytes](Utf8Pieces& Pieces, QByteArrayView) { Pieces.AddUtf8(Bytes); });
+    ReplaceText(Bytes.size(), [Bytes](Utf8Pieces& Pieces) { Pieces.AddUtf8(Bytes); });
 }
 
-void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&, QByteArrayView Replaced)>& Write)
+const lindavo::MovingText& TMemo::TextInPlace()
+{
+    InPlace.Set(Utf8Text());
+    return InPlace;
+}
+
+void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write)
 {
     const std::string_view Held = Utf8Text();
     MakeRoomForUndo(static_cast<qsizetype>(Held.size()));
     QByteArray Removed(Held.data(), static_cast<qsizetype>(Held.size()));
+    // The undo step keeps these bytes (a move keeps them where they are).
+    if (InPlace.View().data() == Held.data())
+        InPlace.Set(std::string_view(Removed.constData(), static_cast<std::size_t>(Removed.size())));
     // The step is recorded on every path out: a replacement cut short
     // can still be undone.
     const auto Record = qScopeGuard([this, &Removed] {
@@ -150,7 +159,7 @@ void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&
     });
     Rewrite(NewBytes, [&Write, &Removed](const ByteSink& Sink) {
         Utf8Pieces Pieces(Sink);
-        Write(Pieces, Removed);
+        Write(Pieces);
         Pieces.Finish();
     });
 }

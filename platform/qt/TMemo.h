@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MovingText.h"
 #include "ReplacedTexts.h"
 #include "TMemoStrings.h"
 #include "Utf8Pieces.h"
@@ -37,9 +38,13 @@ public:
     // The same for a text in UTF-8, copied into the editor as it is.
     void ReplaceText(std::string_view NewUtf8);
     // The same for the text that Write hands to its pieces, NewBytes of
-    // UTF-8 in all, encoded straight into the editor. Write also gets a copy
-    // of the text being replaced, which views of that text read instead.
-    void ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&, QByteArrayView Replaced)>& Write);
+    // UTF-8 in all, encoded straight into the editor. Write may read the
+    // text being replaced through TextInPlace: it then stands in the copy
+    // the undo step keeps, as the editor's own is written over.
+    void ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write);
+    // The whole text as Utf8Text gives it, for lists to read in place until
+    // the text changes, including while ReplaceText writes over it.
+    const lindavo::MovingText& TextInPlace();
 
     // Makes room in the undo history for a whole-text replacement that
     // removes StepBytes of text: a replacement keeps only the text it
@@ -80,6 +85,7 @@ private:
     void InsertAtSelection(const std::string& Utf8);
 
     TMemoStrings LineView{*this};
+    lindavo::MovingText InPlace;
     qsizetype UndoBudget = qsizetype{64} << 20;
     ReplacedTexts Replaced;
     struct StepDone {

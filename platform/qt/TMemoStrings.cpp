@@ -50,11 +50,7 @@ void TMemoStrings::Assign(const TStrings& Source)
     qsizetype Size = 0;
     for (std::size_t I = 0; I < N; ++I)
         Size += static_cast<qsizetype>(Source.Get(I).size()) + 2;
-    // A list that reads this memo's text in place reads it from the copy
-    // that the replacement keeps, as the editor's own is written over.
-    const std::string_view Held = Memo.Utf8Text();
-    Memo.ReplaceText(Size, [&Source, N, Held](Utf8Pieces& Pieces, QByteArrayView Replaced) {
-        Source.TextMoved(Held.data(), std::string_view(Replaced.data(), static_cast<std::size_t>(Replaced.size())));
+    Memo.ReplaceText(Size, [&Source, N](Utf8Pieces& Pieces) {
         for (std::size_t I = 0; I < N; ++I) {
             Pieces.AddUtf8(View(Source.Get(I)));
             Pieces.AddUtf8("\r\n");
@@ -68,7 +64,7 @@ void TMemoStrings::AssignTo(TStringList& List) const
     // The list reads the editor's own text in place. Bytes that are not
     // UTF-8 (the editor never stores such from this program) are read as
     // the editor shows them, through a copy of the text.
-    if (List.SetTextView(Memo.Utf8Text()))
+    if (List.SetTextView(Memo.TextInPlace()))
         TTextLines::AssignTo(List);
 }
 

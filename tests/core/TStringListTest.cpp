@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -180,8 +181,6 @@ TEST(TStringListAddTest, RefusesWhatALineCannotHold)
     EXPECT_EQ(List.Count(), 0u);
 }
 
-// Lines added to a list that reads a text in place go to a copy of its own:
-// the text read is left as it was.
 // A text whose last line has no break, read in place or handed over, takes
 // more lines after it; the text read in place is left as it was.
 TEST(TStringListAddTest, AddsAfterATextEndingWithoutBreak)
@@ -198,6 +197,26 @@ TEST(TStringListAddTest, AddsAfterATextEndingWithoutBreak)
         EXPECT_EQ(LinesOf(*List), (std::vector<std::string> {"", "abricot", "figue", "poire"}));
     }
     EXPECT_EQ(Text, "poire\r\nabricot");
+}
+
+// An editing area copies its text aside, then writes its new text over the
+// old one, while a sorted list of that text is being written back: the list
+// reads the lines where the owner says they now stand.
+TEST(TStringListInPlaceTest, ReadsAMovingTextWhereItNowStands)
+{
+    std::string Editor = "poire\r\nabricot\r\nfigue\r\n";
+    lindavo::MovingText InPlace;
+    InPlace.Set(Editor);
+    TStringList List(French());
+    ASSERT_EQ(List.SetTextView(InPlace), std::nullopt);
+    List.Sort();
+    const std::string Kept = Editor;
+    InPlace.Set(Kept);
+    std::fill(Editor.begin(), Editor.end(), 'x');
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"abricot", "figue", "poire"}));
+    List.Add("datte");
+    InPlace.Set({});
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"abricot", "figue", "poire", "datte"}));
 }
 
 } // namespace
