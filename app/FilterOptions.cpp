@@ -10,7 +10,7 @@ namespace lindavo {
 
 namespace {
 
-namespace texts = lindavo::texts;
+namespace SortFilterTexts = lindavo::SortFilterTexts;
 
 // POSIX modifiers that pick a script; the others (euro, valencia, ...) leave
 // the order as the language has it.
@@ -56,7 +56,7 @@ std::string Cased(std::string_view Part, bool TitleCase, bool UpperCase)
 
 std::string Quoted(std::string_view Text)
 {
-    return std::string(texts::QuoteStart).append(Text).append(texts::QuoteEnd);
+    return std::string(SortFilterTexts::QuoteStart).append(Text).append(SortFilterTexts::QuoteEnd);
 }
 
 enum class Value { None, Needed, Optional };
@@ -104,9 +104,9 @@ public:
         if (Options.What != FilterOptions::Action::Sort)
             return std::move(Options);
         if (Options.Check != CheckMode::None && Options.Output)
-            throw UsageError(std::string(texts::CheckWritesNothing));
+            throw UsageError(std::string(SortFilterTexts::CheckWritesNothing));
         if (Options.Check != CheckMode::None && Options.Files.size() > 1)
-            throw UsageError(std::string(texts::CheckOneFile));
+            throw UsageError(std::string(SortFilterTexts::CheckOneFile));
         return std::move(Options);
     }
 
@@ -118,11 +118,11 @@ private:
         const auto Found = std::find_if(LongOptions.begin(), LongOptions.end(),
                                         [&](const LongOption& Option) { return Option.Name == Name; });
         if (Found == LongOptions.end())
-            throw UsageError(std::string(texts::UnknownOption) + Quoted(Argument));
+            throw UsageError(std::string(SortFilterTexts::UnknownOption) + Quoted(Argument));
         const std::string Spelled = "--" + std::string(Name);
         if (Equals != std::string_view::npos) {
             if (Found->Takes == Value::None)
-                throw UsageError(std::string(texts::TakesNoValue) + Quoted(Spelled));
+                throw UsageError(std::string(SortFilterTexts::TakesNoValue) + Quoted(Spelled));
             Apply(Found->Short, Spelled, Argument.substr(Equals + 1));
         } else if (Found->Takes == Value::Needed) {
             Apply(Found->Short, Spelled, Following(Found->Short, Spelled));
@@ -149,7 +149,7 @@ private:
             if (Letter != 'r' && Letter != 'u' && Letter != 'c' && Letter != 'l') {
                 // A byte of a longer character is shown with the rest of it.
                 const std::size_t Length = static_cast<unsigned char>(Letter) < 0x80 ? 1 : Argument.size() - I;
-                throw UsageError(std::string(texts::UnknownOption) + Quoted("-" + std::string(Argument.substr(I, Length))));
+                throw UsageError(std::string(SortFilterTexts::UnknownOption) + Quoted("-" + std::string(Argument.substr(I, Length))));
             }
             Apply(Letter, Spelled, std::nullopt);
         }
@@ -159,7 +159,7 @@ private:
     {
         if (Next < Arguments.size())
             return Arguments[Next++];
-        const std::string_view Needs = Letter == 'L' ? texts::NeedsLocale : texts::NeedsFileName;
+        const std::string_view Needs = Letter == 'L' ? SortFilterTexts::NeedsLocale : SortFilterTexts::NeedsFileName;
         throw UsageError(std::string(Needs) + Quoted(Spelled));
     }
 
@@ -168,9 +168,9 @@ private:
         switch (Letter) {
         case 'o':
             if (Options.Output)
-                throw UsageError(std::string(texts::TwoOutputs));
+                throw UsageError(std::string(SortFilterTexts::TwoOutputs));
             if (Given->empty())
-                throw UsageError(std::string(texts::NeedsFileName) + Quoted(Spelled));
+                throw UsageError(std::string(SortFilterTexts::NeedsFileName) + Quoted(Spelled));
             Options.Output = std::string(*Given);
             break;
         case 'r':
@@ -181,7 +181,7 @@ private:
             break;
         case 'c':
             if (Given && *Given != "quiet")
-                throw UsageError(std::string(texts::UnknownCheck) + Quoted(*Given));
+                throw UsageError(std::string(SortFilterTexts::UnknownCheck) + Quoted(*Given));
             Options.Check = Given ? CheckMode::Quiet : CheckMode::Report;
             break;
         case 'l':
@@ -189,7 +189,7 @@ private:
             break;
         case 'L':
             if (Given->empty())
-                throw UsageError(std::string(texts::NeedsLocale) + Quoted(Spelled));
+                throw UsageError(std::string(SortFilterTexts::NeedsLocale) + Quoted(Spelled));
             Options.Locale = std::string(*Given);
             break;
         case 'h':

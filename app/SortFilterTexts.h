@@ -3,7 +3,7 @@
 #include <string_view>
 
 // lindavo-sort's messages and help, in the user's language, all in one place.
-namespace lindavo::texts {
+namespace lindavo::SortFilterTexts {
 
 // The help, around the platform's own lines on where the order comes from.
 inline constexpr std::string_view UsageHead =
@@ -93,4 +93,4 @@ inline constexpr std::string_view TwoOutputs = "une seule sortie peut être donn
 inline constexpr std::string_view CheckWritesNothing = "--check n'écrit rien : -o ne va pas avec lui";
 inline constexpr std::string_view CheckOneFile = "--check ne vérifie qu'un fichier à la fois";
 
-} // namespace lindavo::texts
+} // namespace lindavo::SortFilterTexts

@@ -21,7 +21,7 @@
 
 namespace {
 
-namespace texts = lindavo::texts;
+namespace SortFilterTexts = lindavo::SortFilterTexts;
 using lindavo::CheckMode;
 using lindavo::FileFailure;
 using lindavo::FilterOptions;
@@ -42,34 +42,34 @@ enum Status { Done = 0, Unsorted = 1, Failed = 2 };
 
 void Complain(std::string_view Message)
 {
-    lindavo::WriteError(std::string(texts::MessageStart).append(Message).append("\n"));
+    lindavo::WriteError(std::string(SortFilterTexts::MessageStart).append(Message).append("\n"));
 }
 
 void Complain(std::string_view Subject, std::string_view Message)
 {
-    Complain(std::string(Subject).append(texts::Separator).append(Message));
+    Complain(std::string(Subject).append(SortFilterTexts::Separator).append(Message));
 }
 
 std::string_view InputName(const std::string& Name)
 {
-    return Name == "-" ? texts::StandardInput : std::string_view(Name);
+    return Name == "-" ? SortFilterTexts::StandardInput : std::string_view(Name);
 }
 
 std::string Reason(const FileFailure& Failure, bool Writing)
 {
     switch (Failure.Why) {
     case FileFailure::Kind::Missing:
-        return std::string(Writing ? texts::MissingFolder : texts::Missing);
+        return std::string(Writing ? SortFilterTexts::MissingFolder : SortFilterTexts::Missing);
     case FileFailure::Kind::Denied:
-        return std::string(texts::Denied);
+        return std::string(SortFilterTexts::Denied);
     case FileFailure::Kind::IsFolder:
-        return std::string(texts::IsFolder);
+        return std::string(SortFilterTexts::IsFolder);
     case FileFailure::Kind::DiskFull:
-        return std::string(texts::DiskFull);
+        return std::string(SortFilterTexts::DiskFull);
     case FileFailure::Kind::ReaderGone:
-        return std::string(texts::ReaderGone);
+        return std::string(SortFilterTexts::ReaderGone);
     case FileFailure::Kind::Closed:
-        return std::string(texts::Closed);
+        return std::string(SortFilterTexts::Closed);
     case FileFailure::Kind::Other:
         break;
     }
@@ -155,9 +155,9 @@ Status Check(const TStringList& List, const lindavo::LineCollation& Collation, c
                 continue;
             if (Options.Check == CheckMode::Report) {
                 const std::size_t Line = Begin + I;
-                Complain(Name, std::string(texts::LineStart)
+                Complain(Name, std::string(SortFilterTexts::LineStart)
                                    .append(std::to_string(Line + 1))
-                                   .append(Result == 0 ? texts::Duplicate : texts::OutOfOrder)
+                                   .append(Result == 0 ? SortFilterTexts::Duplicate : SortFilterTexts::OutOfOrder)
                                    .append(List.Get(Line)));
             }
             return Unsorted;
@@ -259,7 +259,7 @@ Status Run(const FilterOptions& Options)
     };
     const std::optional<lindavo::LineCollation> Named = Options.Locale ? OpenNamed(*Options.Locale) : std::nullopt;
     if (Options.Locale && !Named) {
-        Complain(std::string(texts::UnknownLocale).append(texts::QuoteStart).append(*Options.Locale).append(texts::QuoteEnd));
+        Complain(std::string(SortFilterTexts::UnknownLocale).append(SortFilterTexts::QuoteStart).append(*Options.Locale).append(SortFilterTexts::QuoteEnd));
         return Failed;
     }
     const lindavo::LineCollation& Collation = Named ? *Named : lindavo::LineCollation::User();
@@ -267,7 +267,7 @@ Status Run(const FilterOptions& Options)
     // An output that cannot be written is refused before the work. A file
     // is written beside the one it replaces, which stays whole until then.
     const bool ToFile = Options.Output && *Options.Output != "-";
-    const std::string OutputName = ToFile ? *Options.Output : std::string(texts::StandardOutput);
+    const std::string OutputName = ToFile ? *Options.Output : std::string(SortFilterTexts::StandardOutput);
     std::optional<lindavo::Output> Out;
     if (Options.Check == CheckMode::None) {
         try {
@@ -284,7 +284,7 @@ Status Run(const FilterOptions& Options)
     if (const auto InvalidAt = List.SetTextView(In.Bytes, lindavo::SurrogateForms::Refused)) {
         const auto Where = std::find_if(In.Parts.rbegin(), In.Parts.rend(),
                                         [&](const Part& P) { return P.Start <= *InvalidAt; });
-        Complain(Where->Name, std::string(texts::InvalidUtf8).append(std::to_string(*InvalidAt - Where->Start + Where->Skipped)));
+        Complain(Where->Name, std::string(SortFilterTexts::InvalidUtf8).append(std::to_string(*InvalidAt - Where->Start + Where->Skipped)));
         return Failed;
     }
     if (Options.Check != CheckMode::None)
@@ -312,7 +312,7 @@ Status Answer(std::string_view Text)
         Out.Write(Text);
         Out.Finish();
     } catch (const FileFailure& Failure) {
-        Complain(texts::StandardOutput, Reason(Failure, true));
+        Complain(SortFilterTexts::StandardOutput, Reason(Failure, true));
         return Failed;
     }
     return Done;
@@ -330,12 +330,12 @@ int main(int argc, char** argv)
             Options = lindavo::ParseArguments(Arguments);
         } catch (const lindavo::UsageError& Error) {
             Complain(Error.what());
-            lindavo::WriteError(texts::TryHelp);
+            lindavo::WriteError(SortFilterTexts::TryHelp);
             return Failed;
         }
         switch (Options.What) {
         case FilterOptions::Action::Help:
-            return Answer(std::string(texts::UsageHead).append(lindavo::UserOrderHelp).append(texts::UsageTail));
+            return Answer(std::string(SortFilterTexts::UsageHead).append(lindavo::UserOrderHelp).append(SortFilterTexts::UsageTail));
         case FilterOptions::Action::Version:
             return Answer("lindavo-sort " LINDAVO_VERSION "\n");
         case FilterOptions::Action::Sort:
@@ -345,7 +345,7 @@ int main(int argc, char** argv)
     } catch (const NamedFailure& Error) {
         Complain(Error.Subject, Reason(Error.Failure, Error.Writing));
     } catch (const std::bad_alloc&) {
-        Complain(texts::OutOfMemory);
+        Complain(SortFilterTexts::OutOfMemory);
     } catch (const std::exception& Error) {
         Complain(Error.what());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The sorting core's messages, in the user's language, all in one place.
-namespace lindavo::texts {
+namespace lindavo::CoreTexts {
 
 inline constexpr const char* LineTooLong = "Ligne trop longue pour être comparée";
 inline constexpr const char* TextTooLong = "Texte trop long pour être trié";
@@ -17,4 +17,4 @@ inline constexpr const char* BadUtf16 = "Texte UTF-16 mal formé";
 inline constexpr const char* BadUtf8 = "Texte UTF-8 mal formé";
 inline constexpr const char* BreakInLine = "Une ligne ne peut contenir de saut de ligne";
 
-} // namespace lindavo::texts
+} // namespace lindavo::CoreTexts

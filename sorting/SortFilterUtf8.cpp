@@ -173,7 +173,7 @@ void AppendUtf8(std::u16string_view Text, std::string& Out, SurrogateForms Forms
         } else if (Forms == SurrogateForms::Kept) {
             Size += 3;
         } else {
-            throw std::invalid_argument(texts::BadUtf16);
+            throw std::invalid_argument(CoreTexts::BadUtf16);
         }
     }
     const std::size_t Start = Out.size();

@@ -72,7 +72,7 @@ SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& C
                 ++LengthBytes;
             const std::size_t Offset = Own.Reserve(LengthBytes + Rest);
             if (Offset >= ShortKey)
-                throw std::length_error(texts::TextTooLong);
+                throw std::length_error(CoreTexts::TextTooLong);
             R.Tail = static_cast<std::uint32_t>(Offset);
             std::uint8_t* P = Own.At(Offset);
             for (std::size_t Left = Rest; ; Left >>= 7) {
@@ -118,7 +118,7 @@ SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& C
         Chunks& Own = SliceTails[Slice];
         const std::size_t Start = Tails.Places.size() << ChunkShift;
         if (Start + (Own.Places.size() << ChunkShift) > ShortKey)
-            throw std::length_error(texts::TextTooLong);
+            throw std::length_error(CoreTexts::TextTooLong);
         if (Start > 0) {
             for (std::size_t I = Count * Slice / Slices; I < Count * (Slice + 1) / Slices; ++I) {
                 if (!(Records[I].Tail & ShortKey))

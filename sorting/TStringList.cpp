@@ -86,12 +86,12 @@ void TStringList::Assign(const TStrings& Source)
 void TStringList::Add(std::string_view Line, TObject* Object)
 {
     if (LineEnd(Line, 0) != Line.size())
-        throw std::invalid_argument(lindavo::texts::BreakInLine);
+        throw std::invalid_argument(lindavo::CoreTexts::BreakInLine);
     if (lindavo::FirstInvalidUtf8(Line, SurrogateForms::Kept))
-        throw std::invalid_argument(lindavo::texts::BadUtf8);
+        throw std::invalid_argument(lindavo::CoreTexts::BadUtf8);
     Own();
     if (Line.size() >= MaxBytes - Chars.size())
-        throw std::length_error(lindavo::texts::TextTooLong);
+        throw std::length_error(lindavo::CoreTexts::TextTooLong);
     const std::size_t Start = Chars.size();
     Chars.append(Line);
     Chars += '\n';
@@ -131,7 +131,7 @@ std::optional<std::size_t> TStringList::ReadText(SurrogateForms Forms)
 {
     if (Text.size() > MaxBytes) {
         Clear();
-        throw std::length_error(lindavo::texts::TextTooLong);
+        throw std::length_error(lindavo::CoreTexts::TextTooLong);
     }
     // Line breaks are ASCII, so the text is checked whole: the first bad
     // byte is where a line-by-line check would find it.

@@ -14,7 +14,7 @@ void PrepareProcess()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-const std::string_view UserOrderHelp = texts::UserOrderPosix;
+const std::string_view UserOrderHelp = SortFilterTexts::UserOrderPosix;
 
 void WriteError(std::string_view Text)
 {

@@ -12,7 +12,7 @@
 int main(int argc, char** argv)
 {
     if (!DisplayReachable()) {
-        std::fprintf(stderr, "%s\n", PlatformTexts::NoDisplayAtStart.toUtf8().constData());
+        std::fprintf(stderr, "%s\n", lindavo::PlatformTexts::NoDisplayAtStart.toUtf8().constData());
         return 1;
     }
     TApplication Application(argc, argv);

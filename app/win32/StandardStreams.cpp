@@ -21,7 +21,7 @@ void PrepareProcess()
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
-const std::string_view UserOrderHelp = texts::UserOrderWindows;
+const std::string_view UserOrderHelp = SortFilterTexts::UserOrderWindows;
 
 void WriteError(std::string_view Text)
 {

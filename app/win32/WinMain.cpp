@@ -1,6 +1,6 @@
 #include "ErrorBox.h"
 #include "TApplication.h"
-#include "Texts.h"
+#include "PlatformTexts.h"
 #include "Unit1.h"
 
 #include "WinApi.h"
@@ -30,7 +30,7 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int)
         if (App)
             App->HandleException(nullptr);
         else
-            MessageBoxErrorBox().Show(nullptr, L"Lindavo", WithFullStop(Texts::UnexpectedError));
+            MessageBoxErrorBox().Show(nullptr, L"Lindavo", WithFullStop(lindavo::PlatformTexts::UnexpectedError));
         return 1;
     }
 }

@@ -47,14 +47,14 @@ std::optional<std::string> TextOf(SelectionRead Read)
     switch (Read.Result) {
     case Outcome::Text: return std::move(Read.Text);
     case Outcome::NoText: return std::nullopt;
-    case Outcome::Silent: throw EClipboardException(PlatformTexts::OwnerDoesNotAnswer);
-    case Outcome::OwnerQuit: throw EClipboardException(PlatformTexts::OwnerQuit);
-    case Outcome::Refused: throw EClipboardException(PlatformTexts::OwnerRefuses);
-    case Outcome::NotText: throw EClipboardException(PlatformTexts::OwnerSentNoText);
-    case Outcome::Replaced: throw EClipboardException(PlatformTexts::SelectionReplaced);
+    case Outcome::Silent: throw EClipboardException(lindavo::PlatformTexts::OwnerDoesNotAnswer);
+    case Outcome::OwnerQuit: throw EClipboardException(lindavo::PlatformTexts::OwnerQuit);
+    case Outcome::Refused: throw EClipboardException(lindavo::PlatformTexts::OwnerRefuses);
+    case Outcome::NotText: throw EClipboardException(lindavo::PlatformTexts::OwnerSentNoText);
+    case Outcome::Replaced: throw EClipboardException(lindavo::PlatformTexts::SelectionReplaced);
     case Outcome::NoDisplay: break;
     }
-    throw EClipboardException(PlatformTexts::NoDisplay);
+    throw EClipboardException(lindavo::PlatformTexts::NoDisplay);
 }
 
 } // namespace

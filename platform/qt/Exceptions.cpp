@@ -11,11 +11,11 @@ Exception::Exception(QString Message)
 }
 
 EClipboardException::EClipboardException(QStringView Reason)
-    : Exception(PlatformTexts::ClipboardCannotBeOpened.arg(Reason))
+    : Exception(lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(Reason))
 {
 }
 
 EOutOfResources::EOutOfResources()
-    : Exception(PlatformTexts::OutOfResources.toString())
+    : Exception(lindavo::PlatformTexts::OutOfResources.toString())
 {
 }

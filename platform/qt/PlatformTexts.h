@@ -5,7 +5,7 @@
 // Every text of the Qt layer that the user may read, together so that they
 // can be reviewed at once. The first three are the system's own messages,
 // used exactly as quoted; the reasons complete the first one.
-namespace PlatformTexts {
+namespace lindavo::PlatformTexts {
 
 // %1 is the reason below.
 inline constexpr QStringView ClipboardCannotBeOpened = u"Impossible d'ouvrir le Presse-papiers : %1";
@@ -32,4 +32,4 @@ inline constexpr QStringView NoDisplayAtStart =
     u"lindavo : aucun affichage n'est accessible (ni Wayland ni X11) ; "
     u"lancez Lindavo dans une session graphique, ou indiquez l'affichage avec WAYLAND_DISPLAY ou DISPLAY.";
 
-} // namespace PlatformTexts
+} // namespace lindavo::PlatformTexts

@@ -31,11 +31,11 @@ void TApplication::HandleException(QObject*)
     } catch (const Exception& E) {
         Message = E.Message();
     } catch (const std::bad_alloc&) {
-        Message = PlatformTexts::OutOfMemory.toString();
+        Message = lindavo::PlatformTexts::OutOfMemory.toString();
     } catch (const std::exception& E) {
         Message = QString::fromUtf8(E.what());
     } catch (...) {
-        Message = PlatformTexts::UnexpectedError.toString();
+        Message = lindavo::PlatformTexts::UnexpectedError.toString();
     }
     ShowErrorBox(Title(), Message);
 }

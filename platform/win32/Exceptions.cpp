@@ -2,7 +2,7 @@
 
 #include "SystemError.h"
 
-#include "Texts.h"
+#include "PlatformTexts.h"
 #include "WideText.h"
 
 #include <memory>
@@ -15,17 +15,17 @@ Exception::Exception(std::wstring Message)
 }
 
 EClipboardException::EClipboardException(std::wstring_view Reason)
-    : Exception(Texts::Format(Texts::ClipboardCannotOpen, Reason))
+    : Exception(lindavo::PlatformTexts::Format(lindavo::PlatformTexts::ClipboardCannotOpen, Reason))
 {
 }
 
 EOutOfResources::EOutOfResources()
-    : Exception(std::wstring(Texts::OutOfResources))
+    : Exception(std::wstring(lindavo::PlatformTexts::OutOfResources))
 {
 }
 
 EOSError::EOSError(DWORD Error)
-    : Exception(Texts::Format(Texts::SystemError, SysErrorMessage(Error)))
+    : Exception(lindavo::PlatformTexts::Format(lindavo::PlatformTexts::SystemError, SysErrorMessage(Error)))
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "Exceptions.h"
 #include "TForm.h"
-#include "Texts.h"
+#include "PlatformTexts.h"
 #include "WideText.h"
 
 #include <new>
@@ -92,11 +92,11 @@ void TApplication::HandleException(TObject*)
     } catch (const Exception& E) {
         Message = E.Message();
     } catch (const std::bad_alloc&) {
-        Message = Texts::OutOfMemory;
+        Message = lindavo::PlatformTexts::OutOfMemory;
     } catch (const std::exception& E) {
         Message = FromUtf8(E.what());
     } catch (...) {
-        Message = Texts::UnexpectedError;
+        Message = lindavo::PlatformTexts::UnexpectedError;
     }
     ShowException(Message);
 }

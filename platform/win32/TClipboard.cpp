@@ -3,7 +3,7 @@
 #include "Exceptions.h"
 #include "TApplication.h"
 #include "WideText.h"
-#include "Texts.h"
+#include "PlatformTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -138,7 +138,7 @@ private:
             if (!TextAnnounced(Api))
                 return {};
             const std::wstring Reason = Error == ERROR_SUCCESS ? std::wstring() : SysErrorMessage(Error);
-            throw EClipboardException(Reason.empty() ? std::wstring(Texts::OwnerGaveNoText) : Reason);
+            throw EClipboardException(Reason.empty() ? std::wstring(lindavo::PlatformTexts::OwnerGaveNoText) : Reason);
         }
         const GlobalLockGuard Locked(Data);
         if (!Locked.get())
@@ -171,7 +171,7 @@ void TClipboard::ThrowWhileAReadIsUnanswered()
     // Its thread holds the clipboard open. The system would refuse this
     // thread's opening; the reason known here is the owner's silence.
     if (Unanswered && !Unanswered->OwnerAnswered())
-        throw EClipboardException(Texts::OwnerDoesNotAnswer);
+        throw EClipboardException(lindavo::PlatformTexts::OwnerDoesNotAnswer);
     Unanswered.reset();
 }
 
@@ -185,7 +185,7 @@ std::string TClipboard::AsText()
     std::thread([Read, Api = Api, Owner = Owner] { Read->Run(*Api, Owner); }).detach();
     if (!Read->Wait(OwnerAnswerTime)) {
         Unanswered = std::move(Read);
-        throw EClipboardException(Texts::OwnerDoesNotAnswer);
+        throw EClipboardException(lindavo::PlatformTexts::OwnerDoesNotAnswer);
     }
     return ToUtf8(Read->Take());
 }

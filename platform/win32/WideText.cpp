@@ -1,7 +1,7 @@
 #include "WideText.h"
 
 #include "SortFilterUtf8.h"
-#include "Texts.h"
+#include "PlatformTexts.h"
 #include "WinApi.h"
 
 #include <climits>
@@ -22,7 +22,7 @@ std::wstring FromUtf8(std::string_view Text)
     if (!lindavo::AppendDecodedUtf8(Text, Wide, lindavo::SurrogateForms::Kept))
         return std::wstring(AsWide(Wide));
     if (Text.size() > INT_MAX)
-        throw std::length_error(Texts::TooLongForTheSystem);
+        throw std::length_error(lindavo::PlatformTexts::TooLongForTheSystem);
     const int Length = static_cast<int>(Text.size());
     const int Size = MultiByteToWideChar(CP_UTF8, 0, Text.data(), Length, nullptr, 0);
     std::wstring Result(static_cast<std::size_t>(Size), L'\0');

@@ -77,7 +77,7 @@ bool IsSpecial(char16_t C)
 std::int32_t IcuLength(std::u16string_view Text)
 {
     if (Text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw std::length_error(texts::LineTooLong);
+        throw std::length_error(CoreTexts::LineTooLong);
     return static_cast<std::int32_t>(Text.size());
 }
 
@@ -152,7 +152,7 @@ void Lowercase(std::u16string_view Text, std::u16string& Out)
             continue;
         }
         if (U_FAILURE(Status))
-            throw std::runtime_error(texts::KeyFailed);
+            throw std::runtime_error(CoreTexts::KeyFailed);
         Out.resize(static_cast<std::size_t>(Needed));
         return;
     }
@@ -172,7 +172,7 @@ void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<st
     const std::unique_ptr<UCollationElements, CloseElements> Elements(
         ucol_openElements(Collator, nullptr, 0, &Status));
     if (U_FAILURE(Status))
-        throw std::runtime_error(texts::KeyFailed);
+        throw std::runtime_error(CoreTexts::KeyFailed);
     // The platform counts a mark's place in letters, as the first level weighs
     // them: a ligature counts as its letters, an accent on its own not at all.
     // The later the first mark stands, the earlier the line; then the lighter mark.
@@ -185,7 +185,7 @@ void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<st
                 ++Letters;
         }
         if (U_FAILURE(Status))
-            throw std::runtime_error(texts::KeyFailed);
+            throw std::runtime_error(CoreTexts::KeyFailed);
         const std::uint32_t Place = std::numeric_limits<std::uint32_t>::max() - Letters;
         const std::uint8_t Bytes[] = {static_cast<std::uint8_t>(Place >> 24), static_cast<std::uint8_t>(Place >> 16),
                                       static_cast<std::uint8_t>(Place >> 8), static_cast<std::uint8_t>(Place),
@@ -197,7 +197,7 @@ void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<st
 void CheckIcu(UErrorCode Status, const std::string& Locale)
 {
     if (U_FAILURE(Status))
-        throw std::runtime_error(texts::CollationOpenStart + Locale + texts::CollationOpenEnd + u_errorName(Status));
+        throw std::runtime_error(CoreTexts::CollationOpenStart + Locale + CoreTexts::CollationOpenEnd + u_errorName(Status));
 }
 
 // ICU puts a run of combining marks into canonical order by insertion, which
@@ -241,7 +241,7 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, std::u16string&
     UErrorCode Status = U_ZERO_ERROR;
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
     if (U_FAILURE(Status))
-        throw std::runtime_error(texts::KeyFailed);
+        throw std::runtime_error(CoreTexts::KeyFailed);
     std::vector<UChar32> CodePoints;
     CodePoints.reserve(Line.size());
     for (std::size_t I = 0; I < Line.size();) {
@@ -346,7 +346,7 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
     if (U_FAILURE(Status) || !Collator)
-        throw std::runtime_error(texts::CollationCopyFailed + std::string(u_errorName(Status)));
+        throw std::runtime_error(CoreTexts::CollationCopyFailed + std::string(u_errorName(Status)));
 }
 
 PlatformCollator::~PlatformCollator() = default;
@@ -383,12 +383,12 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     std::size_t Room = 3 * Folded.size() + 16;
     for (;;) {
         if (Room > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-            throw std::length_error(texts::LineTooLong);
+            throw std::length_error(CoreTexts::LineTooLong);
         Keys.resize(Start + Room);
         const std::int32_t Needed = ucol_getSortKey(Collator.get(), Folded.data(), Length,
                                                     Keys.data() + Start, static_cast<std::int32_t>(Room));
         if (Needed <= 0)
-            throw std::runtime_error(texts::KeyFailed);
+            throw std::runtime_error(CoreTexts::KeyFailed);
         if (static_cast<std::size_t>(Needed) <= Room) {
             Keys.resize(Start + static_cast<std::size_t>(Needed));
             break;

@@ -24,7 +24,7 @@ constexpr DWORD Flags = NORM_IGNORECASE;
 int SystemLength(std::u16string_view Line)
 {
     if (Line.size() > static_cast<std::size_t>(INT_MAX))
-        throw std::length_error(texts::LineTooLong);
+        throw std::length_error(CoreTexts::LineTooLong);
     return static_cast<int>(Line.size());
 }
 
@@ -47,7 +47,7 @@ int LineCollation::ReferenceCompare(std::u16string_view S1, std::u16string_view 
     const int Result = CompareStringEx(Collator.LocaleName(), Flags, SystemText(S1), SystemLength(S1),
                                        SystemText(S2), SystemLength(S2), nullptr, nullptr, 0);
     if (Result == 0)
-        throw std::runtime_error(texts::CompareFailed + LastErrorText());
+        throw std::runtime_error(CoreTexts::CompareFailed + LastErrorText());
     return Result - 2;
 }
 
@@ -77,7 +77,7 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     if (Written <= 0) {
         const std::string Reason = LastErrorText();
         Keys.resize(Start);
-        throw std::runtime_error(texts::KeyFailed + std::string(" : ") + Reason);
+        throw std::runtime_error(CoreTexts::KeyFailed + std::string(" : ") + Reason);
     }
     // Packed after the system's key, then moved to its place.
     const auto SystemKeyLength = static_cast<std::size_t>(Written);

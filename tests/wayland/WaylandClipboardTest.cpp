@@ -147,7 +147,7 @@ TEST_P(FailingOwner, CollerShowsTheErrorBoxAndLosesNothing)
     std::cout << GetParam().Name << ": error box after " << Elapsed << " ms\n";
 
     ASSERT_TRUE(Box.has_value()) << "no error box";
-    EXPECT_EQ(Box->Text, PlatformTexts::ClipboardCannotBeOpened.arg(GetParam().Reason) + u'.');
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(GetParam().Reason) + u'.');
     EXPECT_EQ(Box->Icon, QMessageBox::Critical);
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
     EXPECT_LT(Elapsed, 5000) << "the window stayed frozen";
@@ -156,11 +156,11 @@ TEST_P(FailingOwner, CollerShowsTheErrorBoxAndLosesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Owners, FailingOwner,
     ::testing::Values(
-        FailingOwnerCase{"Silent", u"silent"_s, PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"TricklesPastTheLimit", u"trickles"_s, PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"QuitsMidway", u"quits-midway"_s, PlatformTexts::OwnerQuit},
-        FailingOwnerCase{"SendsNothing", u"sends-nothing"_s, PlatformTexts::OwnerRefuses}),
+        FailingOwnerCase{"Silent", u"silent"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+        FailingOwnerCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+        FailingOwnerCase{"TricklesPastTheLimit", u"trickles"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+        FailingOwnerCase{"QuitsMidway", u"quits-midway"_s, lindavo::PlatformTexts::OwnerQuit},
+        FailingOwnerCase{"SendsNothing", u"sends-nothing"_s, lindavo::PlatformTexts::OwnerRefuses}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The editing area's own paste reads the same way.
@@ -173,7 +173,7 @@ TEST_F(WaylandClipboard, CtrlVFromASilentOwnerShowsTheErrorBoxAndLosesNothing)
     Form.Memo1->setFocus();
     const auto Box = WatchForErrorBox([this] { QTest::keyClick(Form.Memo1, Qt::Key_V, Qt::ControlModifier); });
     ASSERT_TRUE(Box.has_value()) << "no error box";
-    EXPECT_EQ(Box->Text, PlatformTexts::ClipboardCannotBeOpened.arg(PlatformTexts::OwnerDoesNotAnswer) + u'.');
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(lindavo::PlatformTexts::OwnerDoesNotAnswer) + u'.');
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
 }
 
@@ -263,7 +263,7 @@ TEST_F(WaylandClipboard, CopierTheCompositorRefusesShowsTheErrorBox)
     Form.Memo1->ReplaceText(u"texte"_s);
     const auto Box = Click(Form.Button3);
     ASSERT_TRUE(Box.has_value()) << "no error box";
-    EXPECT_EQ(Box->Text, PlatformTexts::OutOfResources.toString() + u'.');
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::OutOfResources.toString() + u'.');
     EXPECT_FALSE(QGuiApplication::clipboard()->ownsClipboard());
     EXPECT_EQ(RunProgram(u"wl-paste"_s, {u"--no-newline"_s}), "ailleurs");
 }

@@ -351,7 +351,7 @@ TEST_P(FailingOwner, ColleShowsTheErrorBoxAndLosesNothing)
     std::cout << GetParam().Name << ": error box after " << Elapsed << " ms\n";
 
     ASSERT_TRUE(Box.has_value()) << "no error box";
-    EXPECT_EQ(Box->Text, PlatformTexts::ClipboardCannotBeOpened.arg(GetParam().Reason) + u'.');
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(GetParam().Reason) + u'.');
     EXPECT_EQ(Box->Icon, QMessageBox::Critical);
     EXPECT_FALSE(Box->BusyCursor);
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
@@ -360,11 +360,11 @@ TEST_P(FailingOwner, ColleShowsTheErrorBoxAndLosesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Owners, FailingOwner,
     ::testing::Values(
-        FailingOwnerCase{"SilentAfterItsFormats", u"silent-after-formats"_s, PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"NeverAnswers", u"silent"_s, PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"QuitsMidway", u"quits-midway"_s, PlatformTexts::OwnerQuit},
-        FailingOwnerCase{"Refuses", u"refuses"_s, PlatformTexts::OwnerRefuses},
-        FailingOwnerCase{"SendsAnotherType", u"sends-other-type"_s, PlatformTexts::OwnerSentNoText}),
+        FailingOwnerCase{"SilentAfterItsFormats", u"silent-after-formats"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+        FailingOwnerCase{"NeverAnswers", u"silent"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+        FailingOwnerCase{"QuitsMidway", u"quits-midway"_s, lindavo::PlatformTexts::OwnerQuit},
+        FailingOwnerCase{"Refuses", u"refuses"_s, lindavo::PlatformTexts::OwnerRefuses},
+        FailingOwnerCase{"SendsAnotherType", u"sends-other-type"_s, lindavo::PlatformTexts::OwnerSentNoText}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(RealClipboard, HugeTextInIncrementsArrivesIntact)
@@ -456,7 +456,7 @@ TEST_P(FailingOwnerOnPaste, ShowsTheErrorBoxAndLosesNothing)
 
     const auto Box = WatchForErrorBox([&] { GetParam().Paste(Form); });
     ASSERT_TRUE(Box.has_value()) << "no error box";
-    EXPECT_EQ(Box->Text, PlatformTexts::ClipboardCannotBeOpened.arg(PlatformTexts::OwnerDoesNotAnswer) + u'.');
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(lindavo::PlatformTexts::OwnerDoesNotAnswer) + u'.');
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
 }
 

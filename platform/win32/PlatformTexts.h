@@ -5,7 +5,7 @@
 
 // Every text of the Win32 platform layer that can reach the user, in one
 // place. "%s" stands for the system's description of what went wrong.
-namespace Texts {
+namespace lindavo::PlatformTexts {
 
 inline constexpr std::wstring_view ClipboardCannotOpen = L"Impossible d'ouvrir le Presse-papiers : %s";
 // Reasons for ClipboardCannotOpen that the system does not give.
@@ -21,4 +21,4 @@ inline constexpr const char* TooLongForTheSystem = "Texte trop long pour le syst
 // Text with its "%s" replaced by Argument.
 std::wstring Format(std::wstring_view Text, std::wstring_view Argument);
 
-} // namespace Texts
+} // namespace lindavo::PlatformTexts

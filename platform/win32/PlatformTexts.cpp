@@ -1,6 +1,6 @@
-#include "Texts.h"
+#include "PlatformTexts.h"
 
-namespace Texts {
+namespace lindavo::PlatformTexts {
 
 std::wstring Format(std::wstring_view Text, std::wstring_view Argument)
 {
@@ -11,4 +11,4 @@ std::wstring Format(std::wstring_view Text, std::wstring_view Argument)
     return Result;
 }
 
-} // namespace Texts
+} // namespace lindavo::PlatformTexts
