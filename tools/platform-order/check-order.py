@@ -43,8 +43,6 @@ def main():
     parser.add_argument("--prefix", required=True)
     parser.add_argument("--locale", required=True)
     parser.add_argument("--show", action="store_true", help="list the reversed pairs")
-    parser.add_argument("--show-at-most", type=int, metavar="N",
-                        help="with --show, list N reversed pairs a list")
     parser.add_argument("--identical", action="store_true")
     parser.add_argument("--max-reversed", type=float)
     parser.add_argument("--in-order", action="append", default=[], metavar="LIST")
@@ -92,11 +90,8 @@ def main():
             figures += f"{differing} lines differing, "
         print(figures + f"{len(reversed_pairs)} of {len(list_pairs)} adjacent pairs reversed")
         if args.show:
-            shown = reversed_pairs if args.show_at_most is None else reversed_pairs[:args.show_at_most]
-            for a, b in shown:
+            for a, b in reversed_pairs:
                 print(f"  {show_text(a)} > {show_text(b)}")
-            if len(shown) < len(reversed_pairs):
-                print(f"  ... and {len(reversed_pairs) - len(shown)} more")
         reason = check.fails(len(reversed_pairs), len(list_pairs), differing)
         if reason:
             print(f"FAIL: {check.path} under {args.locale}: {reason}")
