@@ -10,6 +10,7 @@
 # there when missing; every reversed pair is left in LANGUAGE-*-pairs.txt there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=tests/order/languages.sh
 source tests/order/languages.sh
 build=${1:-build}
 shift $(($# > 0 ? 1 : 0))

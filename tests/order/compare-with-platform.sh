@@ -15,6 +15,7 @@
 # WORK_DIR holds platform-order.exe and its Wine prefix (made there when missing).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/order/languages.sh
 source "$here/languages.sh"
 linux=$(realpath "$1")
 work=$(mkdir -p "$2" && cd "$2" && pwd)

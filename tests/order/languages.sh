@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the checks of the languages against the platform (tests/order,
 # bench/order): the languages' table and their word lists.
 order_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools/platform-order" && pwd)
