@@ -2,6 +2,8 @@
 # Sourced by the checks of the languages against the platform (tests/order,
 # bench/order): the languages' table and their word lists.
 order_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools/platform-order" && pwd)
+# The tools run from the source tree: no bytecode cache left beside them.
+export PYTHONDONTWRITEBYTECODE=1
 
 # The rows of languages.tsv: language, POSIX locale, BCP 47 tag, word list (- for none).
 language_rows() {
