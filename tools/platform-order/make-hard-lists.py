@@ -152,7 +152,8 @@ def hangul(initial, vowel, final):
 
 
 HANGUL = [hangul(i, v, f) for i in range(19) for v in range(21) for f in HANGUL_FINALS]
-# Syllables with a tense initial (ㄲ ㄸ ㅃ ㅆ ㅉ), compound vowels and rarer finals.
+# Syllables with a tense initial (ㄲ ㄸ ㅃ ㅆ ㅉ), compound vowels and rarer finals,
+# and compatibility jamo.
 HANGUL_MARKED = ([hangul(i, v, 0) for i in (1, 4, 8, 10, 13) for v in (0, 4, 8, 13)]
                  + [hangul(11, v, 0) for v in (9, 10, 11, 14, 15, 16, 19)]
                  + [hangul(0, 0, f) for f in (2, 3, 5, 6, 9, 10, 15, 18, 20, 25, 27)]
