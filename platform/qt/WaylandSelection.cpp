@@ -317,6 +317,8 @@ private:
     {
         SelectionWatch& W = Of(Data);
         W.Forget(std::exchange(W.DragOffer, reinterpret_cast<wl_proxy*>(Offer)));
+        // A drop that nobody read belongs to a drag that is over.
+        W.DropWaiting = false;
     }
     static void DragLeave(void* Data, wl_data_device*)
     {

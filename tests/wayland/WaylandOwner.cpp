@@ -80,6 +80,9 @@ struct Owner {
     int Height = 64;
     int ShownWidth = 0;
     int ShownHeight = 0;
+    // The compositor has given the window its place, and it fills it.
+    bool Placed = false;
+    bool Filled = false;
     bool Offered = false;
     bool Done = false;
     // Pipes kept open, and the one being trickled into.
@@ -137,6 +140,7 @@ void ToplevelConfigure(void* Data, xdg_toplevel*, int32_t Width, int32_t Height,
     if (Width > 0 && Height > 0) {
         O.Width = Width;
         O.Height = Height;
+        O.Placed = true;
     }
 }
 void ToplevelClose(void*, xdg_toplevel*) {}
@@ -352,10 +356,15 @@ const char* DragAcross(Owner& O, const Points& P)
         MoveTo(O, P, Between(P.FromX, P.ToX), Between(P.FromY, P.ToY));
         WaitFor(O, [] { return false; }, std::chrono::milliseconds(20));
     }
+    // The target answers each move: its answer to the last one counts.
+    O.Accepted = false;
+    MoveTo(O, P, P.ToX, P.ToY);
     if (!WaitFor(O, [&O] { return O.Accepted; }))
         return "the window under the pointer did not accept the text";
     PressOrRelease(O, WL_POINTER_BUTTON_STATE_RELEASED);
-    std::cout << "released " << Now() << std::endl;
+    std::cout << "released "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count()
+              << std::endl;
     return nullptr;
 }
 
@@ -389,6 +398,7 @@ void SurfaceConfigure(void* Data, xdg_surface* Surface, uint32_t Serial)
     }
     wl_surface_commit(O.Surface);
     O.Configured = true;
+    O.Filled = O.Placed;
 }
 const xdg_surface_listener SurfaceEvents{SurfaceConfigure};
 
@@ -440,8 +450,8 @@ int main(int argc, char** argv)
     while (!O.Configured && wl_display_dispatch(O.Display) >= 0) {
     }
     if (O.Drag) {
-        if (!WaitFor(O, [&O] { return O.Pointer != nullptr; })) {
-            std::cerr << "wayland-owner: the seat never had the virtual pointer\n";
+        if (!WaitFor(O, [&O] { return O.Pointer != nullptr && O.Filled; })) {
+            std::cerr << "wayland-owner: no virtual pointer on the seat, or no place for the window\n";
             return 1;
         }
     } else {
