@@ -103,9 +103,9 @@ constexpr std::size_t SlotOf(SelectionKind Kind)
 }
 
 // The offers of the clipboard, of the mouse selection and of drops on the
-// window as the compositor announces them, on an event queue of our own on Qt's connection: Qt
-// dispatches its own queue, this one is dispatched only here, so a read
-// can wait for an owner without running Qt's event loop.
+// window as the compositor announces them, on an event queue of our own on
+// Qt's connection: Qt dispatches its own queue, this one is dispatched only
+// here, so a read can wait for an owner without running Qt's event loop.
 class SelectionWatch {
 public:
     explicit SelectionWatch(wl_display* Display)
@@ -138,9 +138,9 @@ public:
     SelectionRead Read(SelectionKind Which, std::chrono::milliseconds StallLimit)
     {
         const std::size_t Slot = SlotOf(Which);
-        // The latest offer: everything the compositor said before now. It
-        // sends a drop to every data device of the window's program before
-        // Qt hears of it, so a drop Qt is handling has reached ours by then.
+        // The latest offer: everything the compositor said before now. A
+        // drop it gave our device as well as Qt's has reached ours by the
+        // time Qt handles it.
         if (wl_display_roundtrip_queue(Display, Queue) < 0)
             return {Outcome::NoDisplay, {}};
         if (Which == SelectionKind::Dropped && !std::exchange(DropWaiting, false))
