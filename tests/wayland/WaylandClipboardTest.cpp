@@ -204,15 +204,27 @@ public:
 
     // Drags the text from the owner's window to At in the viewport of the
     // memo and waits for the source to hear how the drop ended.
-    std::optional<Outcome> DragOnto(TForm1& Form, QPoint At)
+    std::optional<Outcome> DragOnto(TForm1& Form, QPoint At) { return Drag(Form, std::nullopt, At); }
+
+    // Presses at From in the viewport of the memo, moves to To there and
+    // releases (an owner started as "elsewhere"), and waits until it ends.
+    std::optional<Outcome> DragWithin(TForm1& Form, QPoint From, QPoint To) { return Drag(Form, From, To); }
+
+    bool Ready = false;
+
+private:
+    std::optional<Outcome> Drag(TForm1& Form, std::optional<QPoint> FromInMemo, QPoint ToInMemo)
     {
         const std::optional<Layout> Shown = SettledLayout();
         if (!Shown) {
             ADD_FAILURE() << "the compositor did not show both windows";
             return std::nullopt;
         }
-        const QPoint From = Shown->Owner.center();
-        const QPoint To = Shown->Window.topLeft() + Form.Memo1->viewport()->mapTo(&Form, At);
+        const auto InOutputs = [&](QPoint InMemo) {
+            return Shown->Window.topLeft() + Form.Memo1->viewport()->mapTo(&Form, InMemo);
+        };
+        const QPoint From = FromInMemo ? InOutputs(*FromInMemo) : Shown->Owner.center();
+        const QPoint To = InOutputs(ToInMemo);
         Owner.write(QString(u"%1 %2 %3 %4 %5 %6\n"_s)
                         .arg(From.x()).arg(From.y()).arg(To.x()).arg(To.y())
                         .arg(Shown->Outputs.width()).arg(Shown->Outputs.height())
@@ -240,9 +252,6 @@ public:
         return Outcome{Now - *Released, Ending};
     }
 
-    bool Ready = false;
-
-private:
     QTemporaryFile Input;
     QProcess Owner;
 };
@@ -475,6 +484,28 @@ TEST_F(WaylandClipboard, HugeDropArrivesIntact)
     std::cout << "20 MB: the drop ended " << Dropped->SinceRelease.count() << " ms after the release\n";
     EXPECT_TRUE(Form.Memo1->Utf8Text() == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
         << "the text arrived changed";
+}
+
+// Selected text dragged within the editing area moves, as the editor moves
+// it: the drop is not read as one from another program.
+TEST_F(WaylandClipboard, DragWithinTheMemoMovesTheText)
+{
+    DraggingOwner Pointer(u"elsewhere"_s, {});
+    ASSERT_TRUE(Pointer.Ready);
+    Form.Memo1->ReplaceText(u"abc def\r\nfin\r\n"_s);
+    Form.Memo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, 3L);
+    const auto PointOf = [this](long Position) {
+        return QPoint(static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, Position)),
+                      static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, Position) +
+                                       Form.Memo1->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) / 2));
+    };
+    // From the middle of "abc" to the start of the second line.
+    const QPoint From = (PointOf(1) + PointOf(2)) / 2;
+    const QPoint To = StartOfLine(*Form.Memo1, 1);
+    std::optional<DraggingOwner::Outcome> Dragged;
+    EXPECT_EQ(WatchForErrorBox([&] { Dragged = Pointer.DragWithin(Form, From, To); }), std::nullopt);
+    ASSERT_TRUE(Dragged.has_value());
+    EXPECT_EQ(Form.Memo1->Text(), u" def\r\nabcfin\r\n"_s);
 }
 
 struct QtOnlyDropCase {

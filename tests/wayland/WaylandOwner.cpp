@@ -27,6 +27,9 @@
 // "released MS" (the monotonic clock's milliseconds), then serves the drop as
 // BEHAVIOUR says and prints "ended finished" or "ended cancelled" when the
 // drag's source hears how the drop ended. It runs until it is stopped.
+// BEHAVIOUR "elsewhere" presses at FROM over another window, moves to TO and
+// releases there, pausing as a user does, and ends: a drag the window under
+// the pointer starts, if any.
 #include "virtual-pointer-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -326,11 +329,47 @@ void MoveTo(Owner& O, const Points& P, uint32_t X, uint32_t Y)
     wl_display_flush(O.Display);
 }
 
+// The point Step of Steps along the way from From to To.
+uint32_t Between(uint32_t From, uint32_t To, int Step, int Steps)
+{
+    return static_cast<uint32_t>(static_cast<int64_t>(From) +
+                                 (static_cast<int64_t>(To) - static_cast<int64_t>(From)) * Step / Steps);
+}
+
 void PressOrRelease(Owner& O, wl_pointer_button_state State)
 {
     zwlr_virtual_pointer_v1_button(O.Mouse, Now(), BTN_LEFT, State);
     zwlr_virtual_pointer_v1_frame(O.Mouse);
     wl_display_flush(O.Display);
+}
+
+void SayReleased()
+{
+    std::cout << "released "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count()
+              << std::endl;
+}
+
+// Presses, moves and releases over other windows, with the pauses a
+// window needs to see a drag in it.
+void DragElsewhere(Owner& O, const Points& P)
+{
+    const auto Pause = [&O](int Milliseconds) {
+        WaitFor(O, [] { return false; }, std::chrono::milliseconds(Milliseconds));
+    };
+    MoveTo(O, P, P.FromX, P.FromY);
+    Pause(300);
+    PressOrRelease(O, WL_POINTER_BUTTON_STATE_PRESSED);
+    Pause(300);
+    constexpr int Steps = 10;
+    for (int Step = 1; Step <= Steps; ++Step) {
+        MoveTo(O, P, Between(P.FromX, P.ToX, Step, Steps), Between(P.FromY, P.ToY, Step, Steps));
+        Pause(50);
+    }
+    Pause(300);
+    PressOrRelease(O, WL_POINTER_BUTTON_STATE_RELEASED);
+    SayReleased();
+    Pause(300);
 }
 
 // Drags the text from its window to the point given, as a user does with
@@ -349,11 +388,7 @@ const char* DragAcross(Owner& O, const Points& P)
     wl_display_roundtrip(O.Display);
     constexpr int Steps = 10;
     for (int Step = 1; Step <= Steps; ++Step) {
-        const auto Between = [Step](uint32_t From, uint32_t To) {
-            return static_cast<uint32_t>(static_cast<int64_t>(From) +
-                                         (static_cast<int64_t>(To) - static_cast<int64_t>(From)) * Step / Steps);
-        };
-        MoveTo(O, P, Between(P.FromX, P.ToX), Between(P.FromY, P.ToY));
+        MoveTo(O, P, Between(P.FromX, P.ToX, Step, Steps), Between(P.FromY, P.ToY, Step, Steps));
         WaitFor(O, [] { return false; }, std::chrono::milliseconds(20));
     }
     // The target answers each move: its answer to the last one counts.
@@ -362,9 +397,7 @@ const char* DragAcross(Owner& O, const Points& P)
     if (!WaitFor(O, [&O] { return O.Accepted; }))
         return "the window under the pointer did not accept the text";
     PressOrRelease(O, WL_POINTER_BUTTON_STATE_RELEASED);
-    std::cout << "released "
-              << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count()
-              << std::endl;
+    SayReleased();
     return nullptr;
 }
 
@@ -466,6 +499,10 @@ int main(int argc, char** argv)
         if (!ReadPoints(O, P)) {
             std::cerr << "wayland-owner: expected FROM-X FROM-Y TO-X TO-Y WIDTH HEIGHT\n";
             return 2;
+        }
+        if (O.Behaviour == "elsewhere") {
+            DragElsewhere(O, P);
+            return 0;
         }
         if (const char* Failed = DragAcross(O, P)) {
             std::cerr << "wayland-owner: " << Failed << "\n";
