@@ -220,6 +220,8 @@ private:
             ADD_FAILURE() << "the compositor did not show both windows";
             return std::nullopt;
         }
+        // The compositor draws the window's frame: the window's content
+        // starts where Qt's window does.
         const auto InOutputs = [&](QPoint InMemo) {
             return Shown->Window.topLeft() + Form.Memo1->viewport()->mapTo(&Form, InMemo);
         };
