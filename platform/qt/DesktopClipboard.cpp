@@ -52,7 +52,8 @@ std::optional<std::string> TextOf(SelectionRead Read)
     case Outcome::Refused: throw EClipboardException(lindavo::PlatformTexts::OwnerRefuses);
     case Outcome::NotText: throw EClipboardException(lindavo::PlatformTexts::OwnerSentNoText);
     case Outcome::Replaced: throw EClipboardException(lindavo::PlatformTexts::SelectionReplaced);
-    case Outcome::NoDisplay: break;
+    case Outcome::NoDisplay:
+    case Outcome::NotSeen: break;
     }
     throw EClipboardException(lindavo::PlatformTexts::NoDisplay);
 }
@@ -105,6 +106,17 @@ std::optional<std::string> DroppedText(const QMimeData& Data, bool FromAnotherPr
         // it announced with the drag, which Qt reads.
         if (Read.Result != SelectionRead::Outcome::Refused)
             return TextOf(std::move(Read));
+    }
+    if (OnWayland() && FromAnotherProgram) {
+        SelectionRead Read = ReadWaylandSelection(SelectionKind::Dropped, OwnerAnswerTime);
+        if (Read.Result != SelectionRead::Outcome::NotSeen)
+            return TextOf(std::move(Read));
+        // Only Qt's device heard of the drop. Qt gives an empty text for a
+        // source that announced text and failed to send it.
+        std::optional<std::string> Text = TextFromQt(&Data);
+        if (Text && Text->empty())
+            throw EClipboardException(lindavo::PlatformTexts::DropNotDelivered);
+        return Text;
     }
     return TextFromQt(&Data);
 }

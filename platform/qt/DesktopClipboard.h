@@ -23,7 +23,9 @@ public:
 // the application exists, before its window takes the focus.
 void WatchForeignSelections();
 
-// The text of a drop, in UTF-8. One from another program on X11 is read from the
-// drag's source as the clipboard is read from its owner, with the same time
-// limit and the same failures; any other comes with Qt's drop data.
+// The text of a drop, in UTF-8. One from another program on X11 or Wayland
+// is read from the drag's source as the clipboard is read from its owner,
+// with the same time limit and the same failures; any other comes with Qt's
+// drop data. On Wayland, a drop that only Qt heard of is Qt's to read, and
+// an empty text from it counts as a source that failed.
 std::optional<std::string> DroppedText(const QMimeData& Data, bool FromAnotherProgram);

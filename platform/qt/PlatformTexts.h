@@ -26,6 +26,9 @@ inline constexpr QStringView OwnerSentNoText = u"le propriétaire du Presse-papi
 inline constexpr QStringView SelectionReplaced = u"un autre programme a pris le Presse-papiers pendant la lecture";
 // ... or the display itself cannot be reached.
 inline constexpr QStringView NoDisplay = u"la connexion à l'affichage a échoué";
+// Why a drop's text could not be read, where only Qt's reading of it was at
+// hand, which cannot tell how the drag's source failed.
+inline constexpr QStringView DropNotDelivered = u"le programme d'où vient le texte déposé ne l'a pas livré";
 
 // On standard error when the program is started outside a graphical session.
 inline constexpr QStringView NoDisplayAtStart =

@@ -91,10 +91,21 @@ std::optional<TextType> BestTextType(const std::vector<std::string>& Offered)
     return std::nullopt;
 }
 
-// The clipboard's and the mouse selection's offers as the compositor
-// announces them, on an event queue of our own on Qt's connection: Qt
-// dispatches its own queue, this one is dispatched only here, so a read
-// can wait for an owner without running Qt's event loop.
+// Where the offer of each kind of selection is kept.
+constexpr std::size_t SlotOf(SelectionKind Kind)
+{
+    switch (Kind) {
+    case SelectionKind::Clipboard: return 0;
+    case SelectionKind::Primary: return 1;
+    case SelectionKind::Dropped: return 2;
+    }
+    return 0;
+}
+
+// The offers of the clipboard, of the mouse selection and of drops on the
+// window as the compositor announces them, on an event queue of our own on
+// Qt's connection: Qt dispatches its own queue, this one is dispatched only
+// here, so a read can wait for an owner without running Qt's event loop.
 class SelectionWatch {
 public:
     explicit SelectionWatch(wl_display* Display)
@@ -126,10 +137,14 @@ public:
 
     SelectionRead Read(SelectionKind Which, std::chrono::milliseconds StallLimit)
     {
-        const std::size_t Slot = Which == SelectionKind::Primary ? 1 : 0;
-        // The latest offer: everything the compositor said before now.
+        const std::size_t Slot = SlotOf(Which);
+        // The latest offer: everything the compositor said before now. A
+        // drop it gave our device as well as Qt's has reached ours by the
+        // time Qt handles it.
         if (wl_display_roundtrip_queue(Display, Queue) < 0)
             return {Outcome::NoDisplay, {}};
+        if (Which == SelectionKind::Dropped && !std::exchange(DropWaiting, false))
+            return {Outcome::NotSeen, {}};
         wl_proxy* Offered = Current[Slot];
         if (!Offered)
             return {Outcome::NoText, {}};
@@ -144,11 +159,11 @@ public:
         // Fewer wake-ups for a large text.
         ::fcntl(Pipe.get(), F_SETPIPE_SZ, 1 << 20);
         const std::string TypeName(Type->Name);
-        if (Slot == 0)
-            wl_data_offer_receive(reinterpret_cast<wl_data_offer*>(Offered), TypeName.c_str(), Ends[1]);
-        else
+        if (Which == SelectionKind::Primary)
             zwp_primary_selection_offer_v1_receive(reinterpret_cast<zwp_primary_selection_offer_v1*>(Offered),
                                                    TypeName.c_str(), Ends[1]);
+        else
+            wl_data_offer_receive(reinterpret_cast<wl_data_offer*>(Offered), TypeName.c_str(), Ends[1]);
         ::close(Ends[1]);
 
         std::string Data;
@@ -156,7 +171,8 @@ public:
         if (Failure)
             return {*Failure, {}};
         // An owner that quits while writing ends the pipe as one that has
-        // written everything; the compositor then withdraws its offer.
+        // written everything; the compositor then withdraws its clipboard
+        // (not a drag: it tells the target nothing when a drag's source ends).
         if (wl_display_roundtrip_queue(Display, Queue) < 0)
             return {Outcome::NoDisplay, {}};
         if (Current[Slot] != Offered)
@@ -224,12 +240,13 @@ private:
             Data.resize(Held + static_cast<std::size_t>(std::max<ssize_t>(Got, 0)));
             if (Got == 0)
                 return std::nullopt;
-            if (Got > 0 && (SinceProgress += static_cast<std::size_t>(Got)) >= Progress) {
+            if (Got < 0) {
+                if (errno != EINTR && errno != EAGAIN)
+                    return Outcome::OwnerQuit;
+            } else if ((SinceProgress += static_cast<std::size_t>(Got)) >= Progress) {
                 LastProgress = Clock::now();
                 SinceProgress = 0;
             }
-            else if (errno != EINTR && errno != EAGAIN)
-                return Outcome::OwnerQuit;
         }
     }
 
@@ -291,11 +308,17 @@ private:
         Of(Data).Announce(reinterpret_cast<wl_proxy*>(Offer), false);
         wl_data_offer_add_listener(Offer, &DataOfferEvents, Data);
     }
-    // Drags are read by Qt; their offers are let go as they end.
+    // Qt answers the drag (accepts it, chooses the action) on its own
+    // device; this one keeps the offer of the drag over the window, and once
+    // dropped keeps it for the reader. Letting go of a dropped offer before
+    // Qt has finished the drop would cancel the drag at its source, so it
+    // goes only when the next drop takes its place.
     static void DragEnter(void* Data, wl_data_device*, uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t, wl_data_offer* Offer)
     {
         SelectionWatch& W = Of(Data);
         W.Forget(std::exchange(W.DragOffer, reinterpret_cast<wl_proxy*>(Offer)));
+        // A drop that nobody read belongs to a drag that is over.
+        W.DropWaiting = false;
     }
     static void DragLeave(void* Data, wl_data_device*)
     {
@@ -303,11 +326,16 @@ private:
         W.Forget(std::exchange(W.DragOffer, nullptr));
     }
     static void DragMotion(void*, wl_data_device*, uint32_t, wl_fixed_t, wl_fixed_t) {}
-    static void DragDrop(void*, wl_data_device*) {}
+    static void DragDrop(void* Data, wl_data_device*)
+    {
+        SelectionWatch& W = Of(Data);
+        W.Select(SlotOf(SelectionKind::Dropped), std::exchange(W.DragOffer, nullptr));
+        W.DropWaiting = true;
+    }
     static void DataSelection(void* Data, wl_data_device*, wl_data_offer* Offer)
     {
         SelectionWatch& W = Of(Data);
-        W.Select(0, reinterpret_cast<wl_proxy*>(Offer));
+        W.Select(SlotOf(SelectionKind::Clipboard), reinterpret_cast<wl_proxy*>(Offer));
         ++W.Changes;
     }
     static constexpr wl_data_device_listener DataDeviceEvents{DataOffer, DragEnter, DragLeave, DragMotion, DragDrop,
@@ -326,7 +354,7 @@ private:
     }
     static void PrimarySelection(void* Data, zwp_primary_selection_device_v1*, zwp_primary_selection_offer_v1* Offer)
     {
-        Of(Data).Select(1, reinterpret_cast<wl_proxy*>(Offer));
+        Of(Data).Select(SlotOf(SelectionKind::Primary), reinterpret_cast<wl_proxy*>(Offer));
     }
     static constexpr zwp_primary_selection_device_v1_listener PrimaryDeviceEvents{PrimaryOffer, PrimarySelection};
 
@@ -344,9 +372,12 @@ private:
     wl_data_device* DataDevice = nullptr;
     zwp_primary_selection_device_v1* PrimaryDevice = nullptr;
     std::unordered_map<wl_proxy*, OfferState> Offers;
-    // The clipboard's offer, then the mouse selection's.
-    std::array<wl_proxy*, 2> Current{};
+    // The clipboard's offer, the mouse selection's, and the last drop's.
+    std::array<wl_proxy*, 3> Current{};
+    // The offer of the drag over the window.
     wl_proxy* DragOffer = nullptr;
+    // The last drop has not been read yet.
+    bool DropWaiting = false;
     unsigned Changes = 0;
 };
 
@@ -373,7 +404,7 @@ void WatchWaylandSelections()
 SelectionRead ReadWaylandSelection(SelectionKind Selection, std::chrono::milliseconds StallLimit)
 {
     WatchWaylandSelections();
-    if (!Watch() || Selection == SelectionKind::Dropped)
+    if (!Watch())
         return {Outcome::NoDisplay, {}};
     return Watch()->Read(Selection, StallLimit);
 }

@@ -14,14 +14,18 @@ bool OnWayland();
 // compositor, with or without a protocol for reading without focus.
 void WatchWaylandSelections();
 
-// Reads the text of Selection (the clipboard or the mouse selection) from
-// the program that offers it. Picks UTF-8 text among the types it offers
-// (or text without a charset, Latin-1 unless it is valid UTF-8), has it
-// written into a pipe, and reads the pipe without running the event loop.
+// Reads the text of Selection (the clipboard, the mouse selection, or the
+// drop being handled) from the program that offers it. Picks UTF-8 text
+// among the types it offers (or text without a charset, Latin-1 unless it
+// is valid UTF-8), has it written into a pipe, and reads the pipe without
+// running the event loop.
 // Gives up once the owner has gone StallLimit without sending 64 KiB or the
 // end of its text, when it quits or another program takes the selection
 // before the text is complete, and when it closes the pipe without sending
-// anything.
+// anything. A drop is read once; NotSeen when it did not come to this
+// program's own device (a compositor may give a drag to one device only).
+// A drag's source that ends after sending part of its text cannot be told
+// from one that sent it all: the compositor tells the target nothing.
 SelectionRead ReadWaylandSelection(SelectionKind Selection, std::chrono::milliseconds StallLimit);
 
 // How many times the compositor has announced a new clipboard to this

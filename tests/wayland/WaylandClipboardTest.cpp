@@ -13,6 +13,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -20,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -104,6 +111,162 @@ private:
     QTemporaryFile Input;
     QProcess Owner;
 };
+
+// Where the compositor shows the window and the scripted owner, in the
+// frame of all its outputs, and that frame's size.
+struct Layout {
+    QRect Window;
+    QRect Owner;
+    QSize Outputs;
+
+    bool operator==(const Layout&) const = default;
+};
+
+void FindWindows(const QJsonObject& Node, const std::function<void(const QJsonObject&)>& Found)
+{
+    Found(Node);
+    for (const auto* Children : {"nodes", "floating_nodes"})
+        for (const QJsonValue Child : Node[QLatin1String(Children)].toArray())
+            FindWindows(Child.toObject(), Found);
+}
+
+QRect RectOf(const QJsonValue& Rect)
+{
+    return QRect(Rect["x"].toInt(), Rect["y"].toInt(), Rect["width"].toInt(), Rect["height"].toInt());
+}
+
+// The layout when both windows, and no others, are shown side by side.
+std::optional<Layout> ShownLayout()
+{
+    QProcess Tree;
+    Tree.start(u"swaymsg"_s, {u"-t"_s, u"get_tree"_s});
+    if (!Tree.waitForFinished(5000))
+        return std::nullopt;
+    const QJsonObject Root = QJsonDocument::fromJson(Tree.readAllStandardOutput()).object();
+    std::optional<QRect> Window, Owner;
+    int Windows = 0;
+    FindWindows(Root, [&](const QJsonObject& Node) {
+        if (!Node["pid"].isDouble())
+            return;
+        ++Windows;
+        // A window's content: the window's place within its container's.
+        const QRect Content = RectOf(Node["window_rect"]).translated(RectOf(Node["rect"]).topLeft());
+        if (Node["name"] == u"Lindavo"_s)
+            Window = Content;
+        else if (Node["name"] == u"lindavo-owner"_s)
+            Owner = Content;
+    });
+    if (Windows != 2 || !Window || !Owner || Window->intersects(*Owner))
+        return std::nullopt;
+    return Layout{*Window, *Owner, RectOf(Root["rect"]).size()};
+}
+
+// The layout once the compositor has stopped moving the windows around.
+std::optional<Layout> SettledLayout()
+{
+    std::optional<Layout> Last;
+    for (int Seen = 0, Same = 0; Seen < 50; ++Seen) {
+        QTest::qWait(100);
+        const std::optional<Layout> Now = ShownLayout();
+        Same = Now && Now == Last ? Same + 1 : 0;
+        if (Same == 3)
+            return Now;
+        Last = Now;
+    }
+    return std::nullopt;
+}
+
+// Another program that drags text onto the window with a pointer of its own
+// and serves it as Behaviour says once dropped (see WaylandOwner.cpp).
+class DraggingOwner {
+public:
+    DraggingOwner(const QString& Behaviour, const QByteArray& Text)
+    {
+        Input.open();
+        Input.write(Text);
+        Input.flush();
+        Owner.start(QString::fromUtf8(LINDAVO_WAYLAND_OWNER), {Behaviour, u"drag"_s, Input.fileName()});
+        Ready = Owner.waitForReadyRead(10000) && Owner.readLine().trimmed() == "ready";
+    }
+    ~DraggingOwner()
+    {
+        Owner.kill();
+        Owner.waitForFinished(5000);
+    }
+    DraggingOwner(const DraggingOwner&) = delete;
+    DraggingOwner& operator=(const DraggingOwner&) = delete;
+
+    // How a drag went, as its source heard it.
+    struct Outcome {
+        std::chrono::milliseconds SinceRelease;  // from the release of the button to the drop's end
+        QByteArray Ending;                       // "finished", "cancelled", or "quit" when the source ended
+    };
+
+    // Drags the text from the owner's window to At in the viewport of the
+    // memo and waits for the source to hear how the drop ended.
+    std::optional<Outcome> DragOnto(TForm1& Form, QPoint At) { return Drag(Form, std::nullopt, At); }
+
+    // Presses at From in the viewport of the memo, moves to To there and
+    // releases (an owner started as "elsewhere"), and waits until it ends.
+    std::optional<Outcome> DragWithin(TForm1& Form, QPoint From, QPoint To) { return Drag(Form, From, To); }
+
+    bool Ready = false;
+
+private:
+    std::optional<Outcome> Drag(TForm1& Form, std::optional<QPoint> FromInMemo, QPoint ToInMemo)
+    {
+        const std::optional<Layout> Shown = SettledLayout();
+        if (!Shown) {
+            ADD_FAILURE() << "the compositor did not show both windows";
+            return std::nullopt;
+        }
+        // The compositor draws the window's frame: the window's content
+        // starts where Qt's window does.
+        const auto InOutputs = [&](QPoint InMemo) {
+            return Shown->Window.topLeft() + Form.Memo1->viewport()->mapTo(&Form, InMemo);
+        };
+        const QPoint From = FromInMemo ? InOutputs(*FromInMemo) : Shown->Owner.center();
+        const QPoint To = InOutputs(ToInMemo);
+        Owner.write(QString(u"%1 %2 %3 %4 %5 %6\n"_s)
+                        .arg(From.x()).arg(From.y()).arg(To.x()).arg(To.y())
+                        .arg(Shown->Outputs.width()).arg(Shown->Outputs.height())
+                        .toLatin1());
+        std::optional<std::chrono::milliseconds> Released;
+        QByteArray Ending;
+        const bool Ended = QTest::qWaitFor([&] {
+            while (Owner.canReadLine()) {
+                const QByteArray Line = Owner.readLine().trimmed();
+                if (Line.startsWith("released "))
+                    Released = std::chrono::milliseconds(Line.mid(9).toLongLong());
+                else if (Line.startsWith("ended ") && Ending.isEmpty())
+                    Ending = Line.mid(6);
+            }
+            if (Ending.isEmpty() && Owner.state() == QProcess::NotRunning)
+                Ending = "quit";
+            return !Ending.isEmpty();
+        }, 20000);
+        if (!Ended || !Released) {
+            ADD_FAILURE() << "the drag did not end: " << Owner.readAllStandardError().toStdString();
+            return std::nullopt;
+        }
+        const auto Now = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+        return Outcome{Now - *Released, Ending};
+    }
+
+    QTemporaryFile Input;
+    QProcess Owner;
+};
+
+// The point of the start of Line in the memo's viewport, halfway down it.
+QPoint StartOfLine(TMemo& Memo, int Line)
+{
+    const auto Position = Memo.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, Line);
+    const auto X = Memo.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, Position);
+    const auto Y = Memo.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, Position);
+    const auto Height = Memo.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, Line);
+    return QPoint(static_cast<int>(X) + 1, static_cast<int>(Y + Height / 2));
+}
 
 class WaylandClipboard : public ::testing::Test {
 protected:
@@ -267,6 +430,118 @@ TEST_F(WaylandClipboard, CopierTheCompositorRefusesShowsTheErrorBox)
     EXPECT_FALSE(QGuiApplication::clipboard()->ownsClipboard());
     EXPECT_EQ(RunProgram(u"wl-paste"_s, {u"--no-newline"_s}), "ailleurs");
 }
+
+struct DragCase {
+    const char* Name;
+    QString Behaviour;
+    QStringView Reason;  // of the error box; none for a source that serves
+};
+
+class Drag : public WaylandClipboard, public ::testing::WithParamInterface<DragCase> {};
+
+// Text dragged from another program goes in at the drop position; a source
+// that fails to hand it over gives the error box within about the time limit
+// and the editing area keeps its text.
+TEST_P(Drag, FromAnotherProgram)
+{
+    DraggingOwner Source(GetParam().Behaviour, u"déposé "_s.toUtf8());
+    ASSERT_TRUE(Source.Ready);
+    Form.Memo1->ReplaceText(u"début\r\nfin\r\n"_s);
+    std::optional<DraggingOwner::Outcome> Dropped;
+    const auto Box = WatchForErrorBox([&] { Dropped = Source.DragOnto(Form, StartOfLine(*Form.Memo1, 1)); });
+    ASSERT_TRUE(Dropped.has_value());
+    std::cout << GetParam().Name << ": the drop ended (" << Dropped->Ending.toStdString() << ") "
+              << Dropped->SinceRelease.count() << " ms after the release\n";
+
+    if (GetParam().Reason.isEmpty()) {
+        EXPECT_EQ(Box, std::nullopt);
+        EXPECT_EQ(Form.Memo1->Text(), u"début\r\ndéposé fin\r\n"_s);
+        EXPECT_EQ(Dropped->Ending, "finished");
+        return;
+    }
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(GetParam().Reason) + u'.');
+    EXPECT_EQ(Form.Memo1->Text(), u"début\r\nfin\r\n"_s);
+    EXPECT_LT(Dropped->SinceRelease.count(), 5000) << "the window stayed frozen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, Drag,
+    ::testing::Values(DragCase{"Serves", u"serves"_s, {}},
+                      DragCase{"Silent", u"silent"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+                      DragCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+                      DragCase{"QuitsWhenAsked", u"quits"_s, lindavo::PlatformTexts::OwnerRefuses},
+                      DragCase{"SendsNothing", u"sends-nothing"_s, lindavo::PlatformTexts::OwnerRefuses}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(WaylandClipboard, HugeDropArrivesIntact)
+{
+    const QByteArray Text = LargeText(20 << 20);
+    DraggingOwner Source(u"serves"_s, Text);
+    ASSERT_TRUE(Source.Ready);
+    Form.Memo1->ReplaceText(QString());
+    std::optional<DraggingOwner::Outcome> Dropped;
+    EXPECT_EQ(WatchForErrorBox([&] { Dropped = Source.DragOnto(Form, QPoint(20, 20)); }), std::nullopt);
+    ASSERT_TRUE(Dropped.has_value());
+    std::cout << "20 MB: the drop ended " << Dropped->SinceRelease.count() << " ms after the release\n";
+    EXPECT_TRUE(Form.Memo1->Utf8Text() == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
+        << "the text arrived changed";
+}
+
+// Selected text dragged within the editing area moves, as the editor moves
+// it: the drop is not read as one from another program.
+TEST_F(WaylandClipboard, DragWithinTheMemoMovesTheText)
+{
+    DraggingOwner Pointer(u"elsewhere"_s, {});
+    ASSERT_TRUE(Pointer.Ready);
+    Form.Memo1->ReplaceText(u"abc def\r\nfin\r\n"_s);
+    Form.Memo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, 3L);
+    const auto PointOf = [this](long Position) {
+        return QPoint(static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, Position)),
+                      static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, Position) +
+                                       Form.Memo1->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) / 2));
+    };
+    // From the middle of "abc" to the start of the second line.
+    const QPoint From = (PointOf(1) + PointOf(2)) / 2;
+    const QPoint To = StartOfLine(*Form.Memo1, 1);
+    std::optional<DraggingOwner::Outcome> Dragged;
+    EXPECT_EQ(WatchForErrorBox([&] { Dragged = Pointer.DragWithin(Form, From, To); }), std::nullopt);
+    ASSERT_TRUE(Dragged.has_value());
+    EXPECT_EQ(Form.Memo1->Text(), u" def\r\nabcfin\r\n"_s);
+}
+
+struct QtOnlyDropCase {
+    const char* Name;
+    QString QtText;
+    std::optional<QStringView> Reason;
+};
+
+class DropOnlyQtHeardOf : public WaylandClipboard, public ::testing::WithParamInterface<QtOnlyDropCase> {};
+
+// A compositor may give a drag to one data device of a program only; when
+// it was Qt's, Qt's reading is all there is, and an empty text from it is a
+// source that failed, not nothing to insert.
+TEST_P(DropOnlyQtHeardOf, EmptyTextShowsTheErrorBox)
+{
+    Form.Memo1->ReplaceText(u"à garder\r\n"_s);
+    QMimeData Data;
+    Data.setText(GetParam().QtText);
+    const auto Box = WatchForErrorBox([&] { DropOn(*Form.Memo1->viewport(), Data, QPoint(2, 2)); });
+    if (!GetParam().Reason) {
+        EXPECT_EQ(Box, std::nullopt);
+        EXPECT_EQ(Form.Memo1->Text(), GetParam().QtText + u"à garder\r\n"_s);
+        return;
+    }
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(*GetParam().Reason) + u'.');
+    EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QtData, DropOnlyQtHeardOf,
+    ::testing::Values(QtOnlyDropCase{"TextGoesIn", u"de Qt "_s, std::nullopt},
+                      QtOnlyDropCase{"EmptyTextIsAFailure", u""_s, lindavo::PlatformTexts::DropNotDelivered}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The middle button pastes the mouse selection that another program offers.
 TEST_F(WaylandClipboard, MiddleButtonPastesTheSelection)
