@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace lindavo {
@@ -25,6 +26,14 @@ struct WordMark {
     std::uint8_t Weight;
 };
 
+// Where the platform orders a language's letters otherwise than ICU does for
+// its locale, as rules that follow the platform's.
+struct LanguageTailoring {
+    std::string_view Locale;
+    std::u16string_view Rules;
+};
+
+#include "LanguageTailorings.inc"
 #include "PlatformTailoring.inc"
 #include "PlatformTailoringBinary.inc"
 
@@ -285,6 +294,30 @@ UCollator* OpenCollator(const std::string& IcuLocale, UErrorCode& Status)
     return ucol_open("root", &Status);
 }
 
+// The language part of an ICU locale id ("da" for "da_DK"), or nothing when
+// ICU cannot read one.
+std::string LanguageOf(const std::string& IcuLocale)
+{
+    char Language[ULOC_LANG_CAPACITY];
+    UErrorCode Status = U_ZERO_ERROR;
+    const std::int32_t Length = uloc_getLanguage(IcuLocale.c_str(), Language, sizeof Language, &Status);
+    // A language that fills the buffer comes without a terminating NUL (a
+    // warning, not a failure), so only the length returned is read.
+    if (Status != U_ZERO_ERROR || Length >= static_cast<std::int32_t>(sizeof Language))
+        return {};
+    return {Language, static_cast<std::size_t>(Length)};
+}
+
+// The rules derived for Language (LanguageTailorings.inc), or none.
+std::u16string_view GeneratedLanguageRules(std::string_view Language)
+{
+    for (const LanguageTailoring& Tailoring : LanguageTailorings) {
+        if (!Language.empty() && Tailoring.Locale.substr(0, Tailoring.Locale.find('_')) == Language)
+            return Tailoring.Rules;
+    }
+    return {};
+}
+
 } // namespace
 
 // The root order, which a collator opened from binary rules looks up
@@ -307,20 +340,35 @@ void PlatformCollator::CloseCollator::operator()(UCollator* Collator) const
 
 PlatformCollator::PlatformCollator(const std::string& IcuLocale)
 {
+    Open(IcuLocale, std::nullopt);
+}
+
+PlatformCollator::PlatformCollator(const std::string& IcuLocale, std::u16string_view LanguageRules)
+{
+    Open(IcuLocale, LanguageRules);
+}
+
+void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16string_view> LanguageRules)
+{
     UErrorCode Status = U_ZERO_ERROR;
     const std::unique_ptr<UCollator, CloseCollator> Locale(OpenCollator(IcuLocale, Status));
     CheckIcu(Status, IcuLocale);
+    const std::string Language = LanguageOf(IcuLocale);
+    if (!LanguageRules)
+        LanguageRules = GeneratedLanguageRules(Language);
     // The locale's own tailoring first, then the platform's places of punctuation,
-    // symbols, spaces and digit forms on top of it. Most locales (French and
-    // English among them) have none of their own: the platform's alone was
-    // compiled at build time.
+    // symbols, spaces and digit forms on top of it, then where the platform orders
+    // the language's letters otherwise. Most locales (French and English among
+    // them) have neither of their own: the platform's alone was compiled at build
+    // time.
     std::int32_t LocaleLength = 0;
     const UChar* LocaleRules = ucol_getRules(Locale.get(), &LocaleLength);
-    if (LocaleLength == 0) {
+    if (LocaleLength == 0 && LanguageRules->empty()) {
         Collator.reset(ucol_openBinary(PlatformTailoringBinary, sizeof PlatformTailoringBinary, Root(), &Status));
     } else {
         std::u16string Rules(LocaleRules, static_cast<std::size_t>(LocaleLength));
         Rules += PlatformRules;
+        Rules += *LanguageRules;
         UParseError Where{};
         Collator.reset(ucol_openRules(Rules.data(), IcuLength(Rules), UCOL_ON, UCOL_TERTIARY, &Where, &Status));
     }
@@ -329,14 +377,8 @@ PlatformCollator::PlatformCollator(const std::string& IcuLocale)
     // counts there is width, kana type and the other forms of one letter.
     ucol_setAttribute(Collator.get(), UCOL_STRENGTH, UCOL_TERTIARY, &Status);
     ucol_setAttribute(Collator.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &Status);
-    char Language[ULOC_LANG_CAPACITY] = {};
-    UErrorCode LanguageStatus = U_ZERO_ERROR;
-    const std::int32_t LanguageLength = uloc_getLanguage(IcuLocale.c_str(), Language, sizeof Language, &LanguageStatus);
-    // A language that fills the buffer comes without a terminating NUL (a
-    // warning, not a failure), so only the length returned is read.
-    const bool LanguageRead = LanguageStatus == U_ZERO_ERROR && LanguageLength < static_cast<std::int32_t>(sizeof Language);
     // French dictionaries weigh the last accent of a word first: cote < côte < coté < côté.
-    if (LanguageRead && std::string_view(Language, static_cast<std::size_t>(LanguageLength)) == "fr")
+    if (Language == "fr")
         ucol_setAttribute(Collator.get(), UCOL_FRENCH_COLLATION, UCOL_ON, &Status);
     CheckIcu(Status, IcuLocale);
 }
