@@ -46,7 +46,7 @@ LATIN = (lowercase_letters(0x61, 0x7B) + lowercase_letters(0xDF, 0x100) + lowerc
 PAIRS = ["aa", "ae", "oe", "ue", "ij", "ss", "th", "ch", "cs", "cz", "dz", "dzs", "dž", "gy", "lj",
          "ll", "ly", "nj", "ny", "rr", "sz", "ty", "zs", "ng", "gh", "dh", "bh", "mh", "ph", "sh"]
 GREEK = lowercase_letters(0x3AC, 0x3CF)
-CYRILLIC = lowercase_letters(0x430, 0x460) + lowercase_letters(0x490, 0x4C0)
+CYRILLIC = lowercase_letters(0x430, 0x460)
 KANA = ([chr(c) for c in range(0x3041, 0x3097)] + [chr(c) for c in range(0x30A1, 0x30FB)]
         + [chr(c) for c in range(0xFF66, 0xFF9E)] + ["ー"])
 # Every hundredth syllable and the first of each initial: the order of the rest
@@ -106,7 +106,30 @@ def rules_for(pairs):
     return text
 
 
-def derive(platform_exe, prefix, linux_program, language, locale, work, baseline=""):
+def placed(differing, order, wanted, placeable):
+    """The rules that put right the differing neighbours (x, relation, y): y right
+    after x. A pair of letters that is no letter of its own is never placed, nor
+    reset on, except as what a letter equals (ǉ = lj); a letter after one is
+    placed after the last letter before it, at the strongest level between."""
+    rules = []
+    for x, relation, y in differing:
+        if relation == "=" and y not in placeable:
+            x, y = y, x
+        if y not in placeable:
+            continue
+        if relation != "=" and x not in placeable:
+            i = order.index(x)
+            while i > 0 and order[i] not in placeable:
+                i -= 1
+            span = wanted[i:order.index(y)]
+            x = order[i]
+            relation = min(span, key=lambda r: (r.count("<"), r != "="))
+        rules.append((x, relation, y))
+    return rules
+
+
+
+def derive(platform_exe, prefix, linux_program, language, locale, work, baseline="", known=()):
     platform = Platform(platform_exe, prefix, locale)
     order = [line.decode() for line in platform.sort([enc(u) for u in units(language)])]
     neighbours = list(zip(order, order[1:]))
@@ -138,9 +161,9 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
         differing = [(x, w, y) for (x, y), w, g in zip(neighbours, wanted, given) if w != g]
         print(f"{language}: round {round_}: {len(differing)} of {len(neighbours)} neighbours differ",
               file=sys.stderr)
-        if not differing or round_ == ROUNDS - 1:
+        if not differing or round_ == ROUNDS - 1 or set(differing) <= set(known):
             return rules[len(baseline):], differing
-        tried = rules + rules_for([(x, w, y) for x, w, y in differing if y in placeable])
+        tried = rules + rules_for(placed(differing, order, wanted, placeable))
     return rules, []
 
 
@@ -152,13 +175,13 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         # Where English differs, every language does: the neutral order's part
         # (PlatformTailoring.inc), taken as done here.
-        neutral, left = derive(exe, prefix, linux_program, "en", dict(languages)["en"], work)
+        neutral, neutral_left = derive(exe, prefix, linux_program, "en", dict(languages)["en"], work)
         for language, locale in languages:
             if language in NEUTRAL or (only and language not in only):
                 continue
             # A language whose letters differ only where English's do needs the
             # neutral order fixed, not rules of its own.
-            own, left = derive(exe, prefix, linux_program, language, locale, work, neutral)
+            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral, neutral_left)
             if not own:
                 continue
             rules, left = derive(exe, prefix, linux_program, language, locale, work)
