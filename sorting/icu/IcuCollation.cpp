@@ -2,6 +2,7 @@
 
 #include "CollationLocale.h"
 #include "CoreTexts.h"
+#include "RulesHash.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
@@ -33,9 +34,19 @@ struct LanguageTailoring {
     std::u16string_view Rules;
 };
 
+// A language's tailoring compiled at build time, with the hash of the rules
+// its locale had then.
+struct LanguageBinary {
+    std::string_view Locale;
+    std::uint64_t LocaleRulesHash;
+    const std::uint8_t* Bytes;
+    std::size_t Size;
+};
+
 #include "LanguageTailorings.inc"
 #include "PlatformTailoring.inc"
 #include "PlatformTailoringBinary.inc"
+#include "LanguageTailoringBinaries.inc"
 
 // Where the marks and ignored characters lie: below U+00AD only the
 // hyphen-minus and the apostrophe, then the soft hyphen, then nothing before
@@ -308,14 +319,31 @@ std::string LanguageOf(const std::string& IcuLocale)
     return {Language, static_cast<std::size_t>(Length)};
 }
 
+bool OfLanguage(std::string_view Locale, std::string_view Language)
+{
+    return !Language.empty() && Locale.substr(0, Locale.find('_')) == Language;
+}
+
 // The rules derived for Language (LanguageTailorings.inc), or none.
 std::u16string_view GeneratedLanguageRules(std::string_view Language)
 {
     for (const LanguageTailoring& Tailoring : LanguageTailorings) {
-        if (!Language.empty() && Tailoring.Locale.substr(0, Tailoring.Locale.find('_')) == Language)
+        if (OfLanguage(Tailoring.Locale, Language))
             return Tailoring.Rules;
     }
     return {};
+}
+
+// Language's tailoring as compiled at build time, when the locale's own rules
+// are those it was compiled with (not so for a locale of the language with
+// other rules, such as another country's).
+const LanguageBinary* BuiltTailoring(std::string_view Language, std::u16string_view LocaleRules)
+{
+    for (const LanguageBinary& Built : LanguageBinaries) {
+        if (OfLanguage(Built.Locale, Language))
+            return Built.LocaleRulesHash == RulesHash(LocaleRules) ? &Built : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -354,19 +382,23 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
     const std::unique_ptr<UCollator, CloseCollator> Locale(OpenCollator(IcuLocale, Status));
     CheckIcu(Status, IcuLocale);
     const std::string Language = LanguageOf(IcuLocale);
-    if (!LanguageRules)
-        LanguageRules = GeneratedLanguageRules(Language);
     // The locale's own tailoring first, then the platform's places of punctuation,
     // symbols, spaces and digit forms on top of it, then where the platform orders
     // the language's letters otherwise. Most locales (French and English among
     // them) have neither of their own: the platform's alone was compiled at build
-    // time.
+    // time, and so was each language's with its locale's.
     std::int32_t LocaleLength = 0;
     const UChar* LocaleRules = ucol_getRules(Locale.get(), &LocaleLength);
-    if (LocaleLength == 0 && LanguageRules->empty()) {
+    const std::u16string_view Own(LocaleRules, static_cast<std::size_t>(LocaleLength));
+    const LanguageBinary* Built = LanguageRules ? nullptr : BuiltTailoring(Language, Own);
+    if (!LanguageRules)
+        LanguageRules = GeneratedLanguageRules(Language);
+    if (Built) {
+        Collator.reset(ucol_openBinary(Built->Bytes, static_cast<std::int32_t>(Built->Size), Root(), &Status));
+    } else if (Own.empty() && LanguageRules->empty()) {
         Collator.reset(ucol_openBinary(PlatformTailoringBinary, sizeof PlatformTailoringBinary, Root(), &Status));
     } else {
-        std::u16string Rules(LocaleRules, static_cast<std::size_t>(LocaleLength));
+        std::u16string Rules(Own);
         Rules += PlatformRules;
         Rules += *LanguageRules;
         UParseError Where{};

@@ -195,8 +195,8 @@ def main():
               "// each language of tools/platform-order/languages.tsv; those not listed need no\n"
               "// rules of their own. Do not edit; regenerate with\n"
               "//   tools/platform-order/build-reference.sh DIR\n"
-              "//   tools/platform-order/derive-languages.py DIR/platform-order.exe DIR/wine-prefix \\\n"
-              "//       BUILD/tools/platform-order/linux-order\n\n"
+              "//   tools/platform-order/derive-languages.py DIR/platform-order.exe DIR/wine-prefix\n"
+              "//       BUILD/tools/platform-order/linux-order > sorting/icu/LanguageTailorings.inc\n\n"
               "// ICU rules appended after the platform's for the locale's language.\n"
               "constexpr LanguageTailoring LanguageTailorings[] = {\n")
     for locale, rules in results:
