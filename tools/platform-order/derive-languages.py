@@ -129,6 +129,23 @@ def placed(differing, order, wanted, placeable):
 
 
 
+def kept_apart(platform, linux_program, locale, rules, order, placeable, work, language):
+    """Rules that keep a letter before an accented one out of a pair of letters
+    that is one letter: in NFD "aå" begins with "aa", which ICU would take as the
+    Danish letter, where the platform reads a, then å."""
+    split = []
+    for pair in (u for u in order if len(u) == 2 and u in placeable):
+        for c in order:
+            decomposed = unicodedata.normalize("NFD", c)
+            if len(c) == 1 and decomposed != c and decomposed.startswith(pair[1]):
+                split.append((pair[0], c))
+    probes = [(enc(x + c), enc(x + "ω")) for x, c in split]
+    linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
+    wanted, given = platform.compare(probes), linux.compare(probes)
+    return "".join(f" &{rule_text(x)} = {rule_text(x + c)} / {rule_text(c)}"
+                   for (x, c), w, g in zip(split, wanted, given) if w != g)
+
+
 def derive(platform_exe, prefix, linux_program, language, locale, work, baseline="", known=()):
     platform = Platform(platform_exe, prefix, locale)
     order = [line.decode() for line in platform.sort([enc(u) for u in units(language)])]
@@ -162,6 +179,7 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
         print(f"{language}: round {round_}: {len(differing)} of {len(neighbours)} neighbours differ",
               file=sys.stderr)
         if not differing or round_ == ROUNDS - 1 or set(differing) <= set(known):
+            rules += kept_apart(platform, linux_program, locale, rules, order, placeable, work, language)
             return rules[len(baseline):], differing
         tried = rules + rules_for(placed(differing, order, wanted, placeable))
     return rules, []
