@@ -44,7 +44,7 @@ LATIN = (lowercase_letters(0x61, 0x7B) + lowercase_letters(0xDF, 0x100) + lowerc
 # Letter pairs that some languages take as one letter (ch, cs, dzs, ll...) and
 # the spellings that ligatures and letters may stand for (æ as ae, å as aa).
 PAIRS = ["aa", "ae", "oe", "ue", "ij", "ss", "th", "ch", "cs", "cz", "dz", "dzs", "dž", "gy", "lj",
-         "ll", "ly", "nj", "ny", "rr", "sz", "ty", "zs", "ng", "gh", "dh", "bh", "mh", "ph", "sh"]
+         "ll", "ly", "nj", "ny", "rr", "sz", "ty", "zs", "ng", "gh", "dh", "bh", "mh", "ph", "sh", "l·"]
 GREEK = lowercase_letters(0x3AC, 0x3CF)
 CYRILLIC = lowercase_letters(0x430, 0x460)
 KANA = ([chr(c) for c in range(0x3041, 0x3097)] + [chr(c) for c in range(0x30A1, 0x30FB)]
@@ -95,10 +95,14 @@ def icu_locale(posix):
 
 
 def rules_for(pairs):
-    """Rules for (x, relation, y) pairs; a pair that goes on from the last unit
-    placed goes on in the same chain."""
+    """Rules for (x, relation, y) pairs, and rules already written; a pair that
+    goes on from the last unit placed goes on in the same chain."""
     text, last = "", None
-    for x, relation, y in pairs:
+    for rule in pairs:
+        if isinstance(rule, str):
+            text, last = text + rule, None
+            continue
+        x, relation, y = rule
         if x != last:
             text += " &" + rule_text(x)
         text += " " + relation + " " + rule_text(y)
@@ -116,6 +120,9 @@ def placed(differing, order, wanted, placeable):
         if relation == "=" and y not in placeable:
             x, y = y, x
         if y not in placeable:
+            # The locale may take it as one letter where the platform does not
+            # (Catalan l·): its first letter, then the rest.
+            rules.append(keep_apart(y[0], y[1:]))
             continue
         if relation != "=" and x not in placeable:
             i = order.index(x)
@@ -142,8 +149,12 @@ def kept_apart(platform, linux_program, locale, rules, order, placeable, work, l
     probes = [(enc(x + c), enc(x + "ω")) for x, c in split]
     linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
     wanted, given = platform.compare(probes), linux.compare(probes)
-    return "".join(f" &{rule_text(x)} = {rule_text(x + c)} / {rule_text(c)}"
-                   for (x, c), w, g in zip(split, wanted, given) if w != g)
+    return "".join(keep_apart(x, c) for (x, c), w, g in zip(split, wanted, given) if w != g)
+
+
+def keep_apart(x, rest):
+    """A rule that weighs x followed by rest as x, then rest."""
+    return f" &{rule_text(x)} = {rule_text(x + rest)} / {rule_text(rest)}"
 
 
 def derive(platform_exe, prefix, linux_program, language, locale, work, baseline="", known=()):
@@ -165,6 +176,7 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
         linux = LinuxOrder(linux_program, locale, start, os.path.join(work, language + ".rules"))
         count[start] = sum(1 for w, g in zip(wanted, levels(linux, neighbours)) if w != g)
     rules = tried = min((baseline, default_scripts), key=lambda start: count[start])
+    answers = []
     for round_ in range(ROUNDS):
         try:
             linux = LinuxOrder(linux_program, locale, tried, os.path.join(work, language + ".rules"))
@@ -173,14 +185,15 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
             # ICU refuses some tailorings (of Hangul syllables, for one): what
             # differed before them stays as it is.
             print(f"{language}: {error}", file=sys.stderr)
-            return rules[len(baseline):], differing
+            return rules[len(baseline):], answers
         rules = tried
         differing = [(x, w, y) for (x, y), w, g in zip(neighbours, wanted, given) if w != g]
+        answers = [(x, w, g, y) for (x, y), w, g in zip(neighbours, wanted, given) if w != g]
         print(f"{language}: round {round_}: {len(differing)} of {len(neighbours)} neighbours differ",
               file=sys.stderr)
-        if not differing or round_ == ROUNDS - 1 or set(differing) <= set(known):
+        if not differing or round_ == ROUNDS - 1 or set(answers) <= set(known):
             rules += kept_apart(platform, linux_program, locale, rules, order, placeable, work, language)
-            return rules[len(baseline):], differing
+            return rules[len(baseline):], answers
         tried = rules + rules_for(placed(differing, order, wanted, placeable))
     return rules, []
 
@@ -203,8 +216,8 @@ def main():
             if not own:
                 continue
             rules, left = derive(exe, prefix, linux_program, language, locale, work)
-            for x, relation, y in left:
-                print(f"{language}: still differs: {x!r} {relation} {y!r}", file=sys.stderr)
+            for x, relation, given, y in left:
+                print(f"{language}: still differs: {x!r} {relation} {y!r} (Linux: {given})", file=sys.stderr)
             results.append((icu_locale(locale), rules))
 
     out = sys.stdout
