@@ -135,7 +135,6 @@ def placed(differing, order, wanted, placeable):
     return rules
 
 
-
 def kept_apart(platform, linux_program, locale, rules, order, placeable, work, language):
     """Rules that keep a letter before an accented one out of a pair of letters
     that is one letter: in NFD "aå" begins with "aa", which ICU would take as the
@@ -195,7 +194,6 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
             rules += kept_apart(platform, linux_program, locale, rules, order, placeable, work, language)
             return rules[len(baseline):], answers
         tried = rules + rules_for(placed(differing, order, wanted, placeable))
-    return rules, []
 
 
 def main():

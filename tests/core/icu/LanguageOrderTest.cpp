@@ -94,4 +94,14 @@ INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguageOrderTest, testing::Values(
     LanguageCase {"ko_KR", u"가나", u"나라", -1},
     LanguageCase {"zh_CN", u"中国", u"人民", 1}));
 
+// A locale of a covered language whose own rules are not those its language's
+// tailoring was compiled with (Chinese of Taiwan orders by strokes): its rules
+// are compiled when it opens, the language's after them.
+TEST(LanguageOrderFallbackTest, OpensALocaleWithOtherRulesThanItsLanguages)
+{
+    const LineCollation Taiwan("zh_TW");
+    EXPECT_EQ(Taiwan.ReferenceCompare(u"zebra", u"\u4E2D"), -1);
+    EXPECT_EQ(Taiwan.ReferenceCompare(u"\u4E00", u"\u4E00"), 0);
+}
+
 } // namespace
