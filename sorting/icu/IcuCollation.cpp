@@ -2,6 +2,7 @@
 
 #include "CollationLocale.h"
 #include "CoreTexts.h"
+#include "RulesHash.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace lindavo {
@@ -25,8 +27,26 @@ struct WordMark {
     std::uint8_t Weight;
 };
 
+// Where the platform orders a language's letters otherwise than ICU does for
+// its locale, as rules that follow the platform's.
+struct LanguageTailoring {
+    std::string_view Locale;
+    std::u16string_view Rules;
+};
+
+// A language's tailoring compiled at build time, with the hash of the rules
+// its locale had then.
+struct LanguageBinary {
+    std::string_view Locale;
+    std::uint64_t LocaleRulesHash;
+    const std::uint8_t* Bytes;
+    std::size_t Size;
+};
+
+#include "LanguageTailorings.inc"
 #include "PlatformTailoring.inc"
 #include "PlatformTailoringBinary.inc"
+#include "LanguageTailoringBinaries.inc"
 
 // Where the marks and ignored characters lie: below U+00AD only the
 // hyphen-minus and the apostrophe, then the soft hyphen, then nothing before
@@ -285,6 +305,47 @@ UCollator* OpenCollator(const std::string& IcuLocale, UErrorCode& Status)
     return ucol_open("root", &Status);
 }
 
+// The language part of an ICU locale id ("da" for "da_DK"), or nothing when
+// ICU cannot read one.
+std::string LanguageOf(const std::string& IcuLocale)
+{
+    char Language[ULOC_LANG_CAPACITY];
+    UErrorCode Status = U_ZERO_ERROR;
+    const std::int32_t Length = uloc_getLanguage(IcuLocale.c_str(), Language, sizeof Language, &Status);
+    // A language that fills the buffer comes without a terminating NUL (a
+    // warning, not a failure), so only the length returned is read.
+    if (Status != U_ZERO_ERROR || Length >= static_cast<std::int32_t>(sizeof Language))
+        return {};
+    return {Language, static_cast<std::size_t>(Length)};
+}
+
+bool OfLanguage(std::string_view Locale, std::string_view Language)
+{
+    return !Language.empty() && Locale.substr(0, Locale.find('_')) == Language;
+}
+
+// The rules derived for Language (LanguageTailorings.inc), or none.
+std::u16string_view GeneratedLanguageRules(std::string_view Language)
+{
+    for (const LanguageTailoring& Tailoring : LanguageTailorings) {
+        if (OfLanguage(Tailoring.Locale, Language))
+            return Tailoring.Rules;
+    }
+    return {};
+}
+
+// Language's tailoring as compiled at build time, when the locale's own rules
+// are those it was compiled with (not so for a locale of the language with
+// other rules, such as another country's).
+const LanguageBinary* BuiltTailoring(std::string_view Language, std::u16string_view LocaleRules)
+{
+    for (const LanguageBinary& Built : LanguageBinaries) {
+        if (OfLanguage(Built.Locale, Language))
+            return Built.LocaleRulesHash == RulesHash(LocaleRules) ? &Built : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The root order, which a collator opened from binary rules looks up
@@ -307,20 +368,39 @@ void PlatformCollator::CloseCollator::operator()(UCollator* Collator) const
 
 PlatformCollator::PlatformCollator(const std::string& IcuLocale)
 {
+    Open(IcuLocale, std::nullopt);
+}
+
+PlatformCollator::PlatformCollator(const std::string& IcuLocale, std::u16string_view LanguageRules)
+{
+    Open(IcuLocale, LanguageRules);
+}
+
+void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16string_view> LanguageRules)
+{
     UErrorCode Status = U_ZERO_ERROR;
     const std::unique_ptr<UCollator, CloseCollator> Locale(OpenCollator(IcuLocale, Status));
     CheckIcu(Status, IcuLocale);
+    const std::string Language = LanguageOf(IcuLocale);
     // The locale's own tailoring first, then the platform's places of punctuation,
-    // symbols, spaces and digit forms on top of it. Most locales (French and
-    // English among them) have none of their own: the platform's alone was
-    // compiled at build time.
+    // symbols, spaces and digit forms on top of it, then where the platform orders
+    // the language's letters otherwise. Most locales (French and English among
+    // them) have neither of their own: the platform's alone was compiled at build
+    // time, and so was each language's with its locale's.
     std::int32_t LocaleLength = 0;
     const UChar* LocaleRules = ucol_getRules(Locale.get(), &LocaleLength);
-    if (LocaleLength == 0) {
+    const std::u16string_view Own(LocaleRules, static_cast<std::size_t>(LocaleLength));
+    const LanguageBinary* Built = LanguageRules ? nullptr : BuiltTailoring(Language, Own);
+    if (!LanguageRules)
+        LanguageRules = GeneratedLanguageRules(Language);
+    if (Built) {
+        Collator.reset(ucol_openBinary(Built->Bytes, static_cast<std::int32_t>(Built->Size), Root(), &Status));
+    } else if (Own.empty() && LanguageRules->empty()) {
         Collator.reset(ucol_openBinary(PlatformTailoringBinary, sizeof PlatformTailoringBinary, Root(), &Status));
     } else {
-        std::u16string Rules(LocaleRules, static_cast<std::size_t>(LocaleLength));
+        std::u16string Rules(Own);
         Rules += PlatformRules;
+        Rules += *LanguageRules;
         UParseError Where{};
         Collator.reset(ucol_openRules(Rules.data(), IcuLength(Rules), UCOL_ON, UCOL_TERTIARY, &Where, &Status));
     }
@@ -329,14 +409,8 @@ PlatformCollator::PlatformCollator(const std::string& IcuLocale)
     // counts there is width, kana type and the other forms of one letter.
     ucol_setAttribute(Collator.get(), UCOL_STRENGTH, UCOL_TERTIARY, &Status);
     ucol_setAttribute(Collator.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &Status);
-    char Language[ULOC_LANG_CAPACITY] = {};
-    UErrorCode LanguageStatus = U_ZERO_ERROR;
-    const std::int32_t LanguageLength = uloc_getLanguage(IcuLocale.c_str(), Language, sizeof Language, &LanguageStatus);
-    // A language that fills the buffer comes without a terminating NUL (a
-    // warning, not a failure), so only the length returned is read.
-    const bool LanguageRead = LanguageStatus == U_ZERO_ERROR && LanguageLength < static_cast<std::int32_t>(sizeof Language);
     // French dictionaries weigh the last accent of a word first: cote < côte < coté < côté.
-    if (LanguageRead && std::string_view(Language, static_cast<std::size_t>(LanguageLength)) == "fr")
+    if (Language == "fr")
         ucol_setAttribute(Collator.get(), UCOL_FRENCH_COLLATION, UCOL_ON, &Status);
     CheckIcu(Status, IcuLocale);
 }

@@ -1,0 +1,107 @@
+// The order of letters per language, as the platform's comparison gives it
+// under that language's locale (CompareStringW(LOCALE_USER_DEFAULT,
+// NORM_IGNORECASE) under Wine 8): every case below was asked of
+// tools/platform-order with that locale. The rules behind most of them are
+// LanguageTailorings.inc; the rest are the locale's own.
+#include "LineCollation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using lindavo::LineCollation;
+
+struct LanguageCase {
+    const char* Locale;
+    std::u16string_view S1;
+    std::u16string_view S2;
+    int Expected;
+};
+
+const LineCollation& CollationFor(const std::string& Locale)
+{
+    static std::map<std::string, LineCollation> Opened;
+    return Opened.try_emplace(Locale, Locale).first->second;
+}
+
+class LanguageOrderTest : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageOrderTest, OrdersAsThePlatformUnderTheLocale)
+{
+    const LanguageCase& Case = GetParam();
+    const LineCollation& Collation = CollationFor(Case.Locale);
+    std::vector<std::uint8_t> K1;
+    std::vector<std::uint8_t> K2;
+    Collation.AppendKey(Case.S1, K1);
+    Collation.AppendKey(Case.S2, K2);
+    EXPECT_EQ(Collation.ReferenceCompare(Case.S1, Case.S2), Case.Expected);
+    EXPECT_EQ(LineCollation::CompareKeys(K1.data(), K1.size(), K2.data(), K2.size()), Case.Expected);
+}
+
+// Letters of their own after z, where the neutral order weighs æ as ae and ø,
+// å as accented o and a.
+INSTANTIATE_TEST_SUITE_P(OwnLettersAfterZ, LanguageOrderTest, testing::Values(
+    LanguageCase {"da_DK", u"adagioens", u"adækvates", -1},
+    LanguageCase {"da_DK", u"zebra", u"æble", -1},
+    LanguageCase {"da_DK", u"æble", u"øl", -1},
+    LanguageCase {"da_DK", u"øl", u"ål", -1},
+    LanguageCase {"da_DK", u"Betzy", u"betød", -1},
+    LanguageCase {"nb_NO", u"adelsbreva", u"adelsætter", -1},
+    LanguageCase {"nb_NO", u"abortstandpunkt", u"abortsøknaden", -1},
+    LanguageCase {"sv_SE", u"zon", u"åka", -1},
+    LanguageCase {"sv_SE", u"åka", u"ärta", -1},
+    LanguageCase {"sv_SE", u"ärta", u"öga", -1},
+    LanguageCase {"fi_FI", u"zeta", u"åke", -1},
+    LanguageCase {"et_EE", u"sõna", u"šokk", -1},
+    LanguageCase {"et_EE", u"šokk", u"zoo", -1},
+    LanguageCase {"et_EE", u"zoo", u"žürii", -1},
+    LanguageCase {"et_EE", u"žürii", u"tee", -1},
+    LanguageCase {"et_EE", u"vesi", u"õun", -1},
+    LanguageCase {"pl_PL", u"lato", u"łapa", -1},
+    LanguageCase {"pl_PL", u"łapa", u"mama", -1},
+    LanguageCase {"cs_CZ", u"cena", u"čaj", -1},
+    LanguageCase {"es_ES", u"nube", u"ñu", -1}));
+
+// Pairs of letters that are one letter, and where a language puts one letter.
+INSTANTIATE_TEST_SUITE_P(Contractions, LanguageOrderTest, testing::Values(
+    LanguageCase {"cs_CZ", u"hrad", u"chata", -1},
+    LanguageCase {"cs_CZ", u"chata", u"ilo", -1},
+    LanguageCase {"sk_SK", u"hora", u"chata", -1},
+    LanguageCase {"hu_HU", u"cukor", u"csak", -1},
+    LanguageCase {"hu_HU", u"csak", u"dal", -1},
+    LanguageCase {"hu_HU", u"gyár", u"gázol", 1},
+    LanguageCase {"lt_LT", u"įvykis", u"yla", 1},
+    LanguageCase {"lt_LT", u"yla", u"jis", -1},
+    LanguageCase {"da_DK", u"ål", u"aal", -1}));
+
+// Ligatures: the same as their letters where the platform says so.
+INSTANTIATE_TEST_SUITE_P(Ligatures, LanguageOrderTest, testing::Values(
+    LanguageCase {"fr_FR", u"æble", u"aeble", 0},
+    LanguageCase {"en_US", u"æble", u"aeble", 0},
+    LanguageCase {"de_DE", u"äb", u"az", -1}));
+
+// Other scripts, in the platform's order of scripts: Latin first.
+INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguageOrderTest, testing::Values(
+    LanguageCase {"uk_UA", u"абичиїм", u"абичийого", -1},
+    LanguageCase {"uk_UA", u"zebra", u"абетка", -1},
+    LanguageCase {"ru_RU", u"ёж", u"жук", -1},
+    LanguageCase {"bg_BG", u"ябълка", u"яйце", -1},
+    LanguageCase {"el_GR", u"άλφα", u"βήτα", -1},
+    LanguageCase {"ja_JP", u"あい", u"かい", -1},
+    LanguageCase {"ko_KR", u"가나", u"나라", -1},
+    LanguageCase {"zh_CN", u"中国", u"人民", 1}));
+
+// A locale of a covered language whose own rules are not those its language's
+// tailoring was compiled with (Chinese of Taiwan orders by strokes): its rules
+// are compiled when it opens, the language's after them.
+TEST(LanguageOrderFallbackTest, OpensALocaleWithOtherRulesThanItsLanguages)
+{
+    const LineCollation Taiwan("zh_TW");
+    EXPECT_EQ(Taiwan.ReferenceCompare(u"zebra", u"\u4E2D"), -1);
+    EXPECT_EQ(Taiwan.ReferenceCompare(u"\u4E00", u"\u4E00"), 0);
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+#!/usr/bin/env python3
+"""Asks the platform's comparison (platform-order.exe under Wine) how it orders
+the letters of each language of languages.tsv under that language's locale,
+asks the Linux collation (linux-order) the same, and writes, for each language
+where they differ, ICU rules that the Linux collation appends after the
+platform's neutral ones (PlatformTailoring.inc) for that language:
+
+    derive-languages.py EXE WINEPREFIX LINUX_ORDER [LANGUAGE...] \\
+        > sorting/icu/LanguageTailorings.inc
+(tools/platform-order/build-reference.sh DIR builds DIR/platform-order.exe and
+its prefix DIR/wine-prefix; LINUX_ORDER is BUILD/tools/platform-order/linux-order.)
+
+The units asked about are the letters of Latin (Basic, Latin-1, Extended-A and
+the Extended-B letters of European languages) and of the language's own
+scripts, and the pairs of letters that some languages take as one letter or
+that some letters stand for. The platform sorts them; each pair of neighbours
+whose relation (order_rules.levels) Linux does not give becomes a rule
+"&x REL y", which puts y right after x at that level (later rules win in ICU).
+Rules are added and tried again with linux-order --rules until nothing
+differs. French and English get none, nor does a language that differs only
+where English does: there the neutral order (derive-tailoring.py) is at fault.
+The rules of the others cover all that differs under them.
+"""
+import os
+import re
+import sys
+import tempfile
+import unicodedata
+
+from order_rules import LinuxOrder, cpp_string, enc, levels, rule_text
+from platform_order import Platform
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+NEUTRAL = ("fr", "en")
+ROUNDS = 12
+
+
+def lowercase_letters(first, last):
+    return [chr(c) for c in range(first, last) if unicodedata.category(chr(c)) == "Ll"]
+
+
+LATIN = (lowercase_letters(0x61, 0x7B) + lowercase_letters(0xDF, 0x100) + lowercase_letters(0x100, 0x180)
+         + ["ș", "ț", "ǆ", "ǉ", "ǌ", "ǳ", "ǧ", "ǩ", "ǯ", "ǥ", "ʒ", "ə"])
+# Letter pairs that some languages take as one letter (ch, cs, dzs, ll...) and
+# the spellings that ligatures and letters may stand for (æ as ae, å as aa).
+PAIRS = ["aa", "ae", "oe", "ue", "ij", "ss", "th", "ch", "cs", "cz", "dz", "dzs", "dž", "gy", "lj",
+         "ll", "ly", "nj", "ny", "rr", "sz", "ty", "zs", "ng", "gh", "dh", "bh", "mh", "ph", "sh", "l·"]
+GREEK = lowercase_letters(0x3AC, 0x3CF)
+CYRILLIC = lowercase_letters(0x430, 0x460)
+KANA = ([chr(c) for c in range(0x3041, 0x3097)] + [chr(c) for c in range(0x30A1, 0x30FB)]
+        + [chr(c) for c in range(0xFF66, 0xFF9E)] + ["ー"])
+# Every hundredth syllable and the first of each initial: the order of the rest
+# follows from their jamo.
+HANGUL = [chr(c) for c in range(0xAC00, 0xD7A4, 100)] + [chr(0xAC00 + 588 * i) for i in range(19)]
+
+
+def han(encoding, first_lead, last_lead):
+    """The Han of a national standard's first level, from its encoding."""
+    out = []
+    for lead in range(first_lead, last_lead + 1):
+        for trail in range(0xA1, 0xFF):
+            try:
+                c = bytes([lead, trail]).decode(encoding)
+            except UnicodeDecodeError:
+                continue
+            if unicodedata.category(c) == "Lo":
+                out.append(c)
+    return out
+
+
+SCRIPTS = {"el": GREEK, "bg": CYRILLIC, "ru": CYRILLIC, "uk": CYRILLIC,
+           "ja": lambda: KANA + han("euc_jp", 0xB0, 0xCF), "ko": HANGUL,
+           "zh": lambda: han("gb2312", 0xB0, 0xD7)}
+
+
+def units(language):
+    own = SCRIPTS.get(language, [])
+    own = own() if callable(own) else own
+    return list(dict.fromkeys(LATIN + PAIRS + own))
+
+
+def read_languages():
+    rows = []
+    with open(os.path.join(HERE, "languages.tsv"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            language, locale, tag, words = line.rstrip("\n").split("\t")
+            rows.append((language, locale))
+    return rows
+
+
+def icu_locale(posix):
+    return posix.split(".")[0]
+
+
+def rules_for(pairs):
+    """Rules for (x, relation, y) pairs, and rules already written; a pair that
+    goes on from the last unit placed goes on in the same chain."""
+    text, last = "", None
+    for rule in pairs:
+        if isinstance(rule, str):
+            text, last = text + rule, None
+            continue
+        x, relation, y = rule
+        if x != last:
+            text += " &" + rule_text(x)
+        text += " " + relation + " " + rule_text(y)
+        last = y
+    return text
+
+
+def placed(differing, order, wanted, placeable):
+    """The rules that put right the differing neighbours (x, relation, y): y right
+    after x. A pair of letters that is no letter of its own is never placed, nor
+    reset on, except as what a letter equals (ǉ = lj); a letter after one is
+    placed after the last letter before it, at the strongest level between."""
+    rules = []
+    for x, relation, y in differing:
+        if relation == "=" and y not in placeable:
+            x, y = y, x
+        if y not in placeable:
+            # The locale may take it as one letter where the platform does not
+            # (Catalan l·): its first letter, then the rest.
+            rules.append(keep_apart(y[0], y[1:]))
+            continue
+        if relation != "=" and x not in placeable:
+            i = order.index(x)
+            while i > 0 and order[i] not in placeable:
+                i -= 1
+            span = wanted[i:order.index(y)]
+            x = order[i]
+            relation = min(span, key=lambda r: (r.count("<"), r != "="))
+        rules.append((x, relation, y))
+    return rules
+
+
+def kept_apart(platform, linux_program, locale, rules, order, placeable, work, language):
+    """Rules that keep a letter before an accented one out of a pair of letters
+    that is one letter: in NFD "aå" begins with "aa", which ICU would take as the
+    Danish letter, where the platform reads a, then å."""
+    split = []
+    for pair in (u for u in order if len(u) == 2 and u in placeable):
+        for c in order:
+            decomposed = unicodedata.normalize("NFD", c)
+            if len(c) == 1 and decomposed != c and decomposed.startswith(pair[1]):
+                split.append((pair[0], c))
+    probes = [(enc(x + c), enc(x + "ω")) for x, c in split]
+    linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
+    wanted, given = platform.compare(probes), linux.compare(probes)
+    return "".join(keep_apart(x, c) for (x, c), w, g in zip(split, wanted, given) if w != g)
+
+
+def keep_apart(x, rest):
+    """A rule that weighs x followed by rest as x, then rest."""
+    return f" &{rule_text(x)} = {rule_text(x + rest)} / {rule_text(rest)}"
+
+
+def derive(platform_exe, prefix, linux_program, language, locale, work, baseline="", known=()):
+    platform = Platform(platform_exe, prefix, locale)
+    order = [line.decode() for line in platform.sort([enc(u) for u in units(language)])]
+    neighbours = list(zip(order, order[1:]))
+    wanted = levels(platform, neighbours)
+    # A pair of letters is one letter of its own when it orders after its first
+    # letter with any other ("sz" after "sω"); only those are placed by rules: any
+    # other pair follows from its letters.
+    pairs = [u for u in order if len(u) > 1]
+    after = platform.compare([(enc(u), enc(u[:-1] + "ω")) for u in pairs])
+    placeable = set(u for u in order if len(u) == 1) | set(u for u, a in zip(pairs, after) if a > 0)
+    # Some locales put their own script first ([reorder Cyrl]); the platform keeps
+    # the default order of scripts, which "[reorder others]" brings back.
+    default_scripts = baseline + " [reorder others]"
+    count = {}
+    for start in (baseline, default_scripts):
+        linux = LinuxOrder(linux_program, locale, start, os.path.join(work, language + ".rules"))
+        count[start] = sum(1 for w, g in zip(wanted, levels(linux, neighbours)) if w != g)
+    rules = tried = min((baseline, default_scripts), key=lambda start: count[start])
+    answers = []
+    for round_ in range(ROUNDS):
+        try:
+            linux = LinuxOrder(linux_program, locale, tried, os.path.join(work, language + ".rules"))
+            given = levels(linux, neighbours)
+        except RuntimeError as error:
+            # ICU refuses some tailorings (of Hangul syllables, for one): what
+            # differed before them stays as it is.
+            print(f"{language}: {error}", file=sys.stderr)
+            return rules[len(baseline):], answers
+        rules = tried
+        differing = [(x, w, y) for (x, y), w, g in zip(neighbours, wanted, given) if w != g]
+        answers = [(x, w, g, y) for (x, y), w, g in zip(neighbours, wanted, given) if w != g]
+        print(f"{language}: round {round_}: {len(differing)} of {len(neighbours)} neighbours differ",
+              file=sys.stderr)
+        if not differing or round_ == ROUNDS - 1 or set(answers) <= set(known):
+            rules += kept_apart(platform, linux_program, locale, rules, order, placeable, work, language)
+            return rules[len(baseline):], answers
+        tried = rules + rules_for(placed(differing, order, wanted, placeable))
+
+
+def main():
+    exe, prefix, linux_program = sys.argv[1:4]
+    only = sys.argv[4:]
+    results = []
+    languages = read_languages()
+    with tempfile.TemporaryDirectory() as work:
+        # Where English differs, every language does: the neutral order's part
+        # (PlatformTailoring.inc), taken as done here.
+        neutral, neutral_left = derive(exe, prefix, linux_program, "en", dict(languages)["en"], work)
+        for language, locale in languages:
+            if language in NEUTRAL or (only and language not in only):
+                continue
+            # A language whose letters differ only where English's do needs the
+            # neutral order fixed, not rules of its own.
+            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral, neutral_left)
+            if not own:
+                continue
+            rules, left = derive(exe, prefix, linux_program, language, locale, work)
+            for x, relation, given, y in left:
+                print(f"{language}: still differs: {x!r} {relation} {y!r} (Linux: {given})", file=sys.stderr)
+            results.append((icu_locale(locale), rules))
+
+    out = sys.stdout
+    out.write("// Generated by tools/platform-order/derive-languages.py from the platform's\n"
+              "// CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE) as Wine 8 answers it for\n"
+              "// each language of tools/platform-order/languages.tsv; those not listed need no\n"
+              "// rules of their own. Do not edit; regenerate with\n"
+              "//   tools/platform-order/build-reference.sh DIR\n"
+              "//   tools/platform-order/derive-languages.py DIR/platform-order.exe DIR/wine-prefix\n"
+              "//       BUILD/tools/platform-order/linux-order > sorting/icu/LanguageTailorings.inc\n\n"
+              "// ICU rules appended after the platform's for the locale's language.\n"
+              "constexpr LanguageTailoring LanguageTailorings[] = {\n")
+    for locale, rules in results:
+        out.write('    {"' + locale + '",\n')
+        # One literal per chain keeps the lines short.
+        for piece in re.split(r" (?=&')", rules):
+            if piece:
+                out.write('     u"' + cpp_string(" " + piece.lstrip()) + '"\n')
+        out.write("    },\n")
+    out.write("};\n")
+
+
+if __name__ == "__main__":
+    main()
