@@ -26,7 +26,7 @@ import unicodedata
 from platform_order import Platform
 
 # Characters whose place is asked for: the classes that line lists mix with words.
-BLOCKS = [(0x09, 0x0A), (0x20, 0x7F), (0xA0, 0x100), (0x2000, 0x2070), (0x2070, 0x20A0),
+BLOCKS = [(0x09, 0x0A), (0x20, 0x7F), (0xA0, 0x100), (0x2000, 0x2070), (0x2070, 0x20A0), (0x20A0, 0x20C1),
           (0x2460, 0x2474), (0x3000, 0x3004), (0x3041, 0x3097), (0x30A1, 0x30FB),
           (0xFE50, 0xFE70), (0xFF01, 0xFF5F), (0xFF66, 0xFF9E)]
 # Accents and other marks without a letter of their own, weighed on "a".
@@ -61,6 +61,17 @@ def levels(platform, order):
     out = []
     for e, f, s in zip(equal, first, second):
         out.append("=" if e == 0 else "<" if f < 0 else "<<" if s < 0 else "<<<")
+    return out
+
+
+def sort_equal_runs(order, relations):
+    """order with each run of equal neighbours by code point: the platform's sort
+    leaves them in any order, and the rules then change only where the order does."""
+    out, start = [], 0
+    for i in range(len(order)):
+        if i == len(order) - 1 or relations[i] != "=":
+            out += sorted(order[start:i + 1])
+            start = i + 1
     return out
 
 
@@ -116,6 +127,7 @@ def main():
                and c.isalpha() and ord(c) < 0x100]
     order = [l.decode() for l in platform.sort([enc(c) for c in apart + alnum + context])]
     relations = levels(platform, order)
+    order = sort_equal_runs(order, relations)
     expansions = platform.compare([(enc(c), enc(e)) for c, e in EXPANSIONS.items()])
     equal_to = {c: e for (c, e), r in zip(EXPANSIONS.items(), expansions) if r == 0}
 

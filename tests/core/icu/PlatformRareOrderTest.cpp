@@ -1,0 +1,48 @@
+// Characters that word lists lack but lists of names, prices and mixed
+// scripts hold, in the platform's order: one table a class, every pair
+// asked of tools/platform-order under Wine with the same locale first.
+#include "LineCollation.h"
+#include "TestCollations.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using lindavo::LineCollation;
+
+struct RarePair {
+    const char* Locale;
+    std::u16string_view S1;
+    std::u16string_view S2;
+    int Expected;
+};
+
+class PlatformRareOrderTest : public testing::TestWithParam<RarePair> {};
+
+TEST_P(PlatformRareOrderTest, OrdersAsThePlatform)
+{
+    const RarePair& Case = GetParam();
+    const LineCollation& Collation = std::string_view(Case.Locale) == "fr" ? French() : English();
+    std::vector<std::uint8_t> K1;
+    std::vector<std::uint8_t> K2;
+    Collation.AppendKey(Case.S1, K1);
+    Collation.AppendKey(Case.S2, K2);
+    EXPECT_EQ(LineCollation::CompareKeys(K1.data(), K1.size(), K2.data(), K2.size()), Case.Expected);
+    EXPECT_EQ(Collation.ReferenceCompare(Case.S2, Case.S1), -Case.Expected);
+}
+
+// Currency signs stand among the symbols after the spaces and punctuation,
+// before + and the digits; the newest ones the platform does not know and ignores.
+INSTANTIATE_TEST_SUITE_P(Currency, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u" ", u"\u20AC", -1},
+    RarePair {"fr", u"\u00A5", u"\u20AC", -1},
+    RarePair {"fr", u"\u20A4", u"\u20AC", -1},
+    RarePair {"fr", u"\u20AC", u"+", -1},
+    RarePair {"en", u"a$c", u"a\u20ACb", -1},
+    RarePair {"fr", u"pay $6", u"pay \u20AC5", -1},
+    RarePair {"fr", u"a\u20BDb", u"ab", 0}));
+
+} // namespace
