@@ -45,4 +45,17 @@ INSTANTIATE_TEST_SUITE_P(Currency, PlatformRareOrderTest, testing::Values(
     RarePair {"fr", u"pay $6", u"pay \u20AC5", -1},
     RarePair {"fr", u"a\u20BDb", u"ab", 0}));
 
+// Dotless i is i with an accent lighter than the acute, not a letter after i;
+// dotted capital I is i with a dot above.
+INSTANTIATE_TEST_SUITE_P(DotlessAndDottedI, PlatformRareOrderTest, testing::Values(
+    RarePair {"en", u"i", u"\u0131", -1},
+    RarePair {"fr", u"\u0131", u"\u00ED", -1},
+    RarePair {"fr", u"\u0131a", u"ib", -1},
+    RarePair {"fr", u"hiz", u"h\u0131z", -1},
+    RarePair {"en", u"h\u0131z", u"hj", -1},
+    RarePair {"en", u"K\u0131z", u"k\u0131z", 0},
+    RarePair {"fr", u"\u0131", u"\u0130", -1},
+    RarePair {"en", u"Istanbul", u"\u0130stanbul", -1},
+    RarePair {"fr", u"\u0130", u"\u00EE", -1}));
+
 } // namespace
