@@ -58,4 +58,18 @@ INSTANTIATE_TEST_SUITE_P(DotlessAndDottedI, PlatformRareOrderTest, testing::Valu
     RarePair {"en", u"Istanbul", u"\u0130stanbul", -1},
     RarePair {"fr", u"\u0130", u"\u00EE", -1}));
 
+// Combining marks, at the start of a line too: the combining Latin letters
+// (U+0363 a, U+036F x...) weigh as their letters, just below the accented
+// ones; the vertical line above weighs less than the acute.
+INSTANTIATE_TEST_SUITE_P(CombiningMarks, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u"ab", u"\u0363b", -1},
+    RarePair {"fr", u"\u0363b", u"b", -1},
+    RarePair {"en", u"ba", u"\u036Fb", -1},
+    RarePair {"fr", u"a\u0363b", u"ab", -1},
+    RarePair {"fr", u"\u0363aiguisassent", u"\u036Faigrissais", -1},
+    RarePair {"en", u"ba", u"b\u0363", -1},
+    RarePair {"fr", u"\u0368a", u"\u00E7a", -1},
+    RarePair {"fr", u"a\u030D", u"\u00E1", -1},
+    RarePair {"en", u"\u030Da", u"\u0301a", -1}));
+
 } // namespace
