@@ -49,6 +49,9 @@ constexpr bool RareWhereExpected()
     return true;
 }
 static_assert(RareWhereExpected(), "a regenerated tailoring needs another fast path in IsSpecial");
+static_assert(std::ranges::all_of(PlatformProlonged, [](char16_t C) { return C >= FirstRare; }));
+static_assert(std::ranges::is_sorted(PlatformProlongedKana));
+static_assert(PlatformProlongedKana.size() == PlatformProlongedVowels.size());
 
 // The tie weight of C when it is a word mark, else 0.
 std::uint8_t WordMarkWeight(char16_t C)
@@ -65,13 +68,18 @@ bool IsIgnored(char16_t C)
     return PlatformIgnored.find(C) != std::u16string_view::npos;
 }
 
+bool IsProlonged(char16_t C)
+{
+    return PlatformProlonged.find(C) != std::u16string_view::npos;
+}
+
 bool IsSpecial(char16_t C)
 {
     if (C < SoftHyphen)
         return C == u'-' || C == u'\'';
     if (C < FirstRare)
         return C == SoftHyphen;
-    return IsIgnored(C) || WordMarkWeight(C) != 0;
+    return IsIgnored(C) || WordMarkWeight(C) != 0 || IsProlonged(C);
 }
 
 std::int32_t IcuLength(std::u16string_view Text)
@@ -94,6 +102,44 @@ struct SplitLine {
     std::vector<MarkAt> Marks;
 };
 
+// The tie weight of a prolonged sound mark after a kana: heavier than every word
+// mark, as the platform weighs it after the accents and case of the whole line.
+constexpr std::uint8_t ProlongedWeight = 0xFF;
+
+// Puts in place of a prolonged sound mark what the platform weighs it as: a
+// copy of the character before it (accents that follow that one aside), or
+// after a kana that kana's vowel and a tie. False where the mark keeps its own
+// place, after everything: at the start, or after a letter the platform takes
+// as two.
+bool AppendProlonged(SplitLine& Out)
+{
+    std::u16string& Text = Out.Stripped;
+    std::size_t End = Text.size();
+    UChar32 Before = 0;
+    std::size_t Start = End;
+    while (End > 0) {
+        Start = End;
+        U16_BACK_1(Text.data(), 0, Start);
+        U16_GET(Text.data(), 0, Start, Text.size(), Before);
+        if (u_getCombiningClass(Before) == 0)
+            break;
+        End = Start;
+    }
+    if (End == 0)
+        return false;
+    if (Before <= 0xFFFF && PlatformExpansions.find(static_cast<char16_t>(u_tolower(Before))) != std::u16string_view::npos)
+        return false;
+    const auto Kana = std::ranges::lower_bound(PlatformProlongedKana, static_cast<char16_t>(Before));
+    if (Before <= 0xFFFF && Kana != PlatformProlongedKana.end() && *Kana == Before) {
+        Text += PlatformProlongedVowels[static_cast<std::size_t>(Kana - PlatformProlongedKana.begin())];
+        Out.Marks.push_back({Text.size(), ProlongedWeight});
+        return true;
+    }
+    const std::u16string Copy = Text.substr(Start, End - Start);
+    Text += Copy;
+    return true;
+}
+
 void Split(std::u16string_view Line, SplitLine& Out)
 {
     // Also keeps every mark's place within the 4 bytes the tie gives it.
@@ -111,6 +157,8 @@ void Split(std::u16string_view Line, SplitLine& Out)
             Out.Marks.push_back({Out.Stripped.size(), Weight});
             continue;
         }
+        if (IsProlonged(C) && AppendProlonged(Out))
+            continue;
         Out.Stripped += C;
     }
     Out.Letters = Out.Stripped;

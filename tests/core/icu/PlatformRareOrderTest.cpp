@@ -72,4 +72,24 @@ INSTANTIATE_TEST_SUITE_P(CombiningMarks, PlatformRareOrderTest, testing::Values(
     RarePair {"fr", u"a\u030D", u"\u00E1", -1},
     RarePair {"en", u"\u030Da", u"\u0301a", -1}));
 
+// A prolonged sound mark weighs as the character before it; after a kana as
+// its vowel, a little heavier than any form of it; at the start or after a
+// letter the platform takes as two, after everything.
+INSTANTIATE_TEST_SUITE_P(ProlongedSoundMark, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u"\u30AB\u30A2", u"\u30AB\u30FC", -1},
+    RarePair {"fr", u"\u30AB\u30FC", u"\u30AB\u30A4", -1},
+    RarePair {"en", u"\u30A2\u3042", u"\u30A2\u30FC", -1},
+    RarePair {"en", u"\uFF71\uFF71", u"\uFF71\uFF70", -1},
+    RarePair {"fr", u"\u30F3\u30A6", u"\u30F3\u30FC", -1},
+    RarePair {"fr", u"\u30A2\u30FC\u30FC", u"\u30A2\u30A2\u30A4", -1},
+    RarePair {"fr", u"\u30AB\u30A2-", u"\u30AB\u30FC-", -1},
+    RarePair {"fr", u"a\u30FC", u"aa", 0},
+    RarePair {"en", u"A\uFF70", u"aa", 0},
+    RarePair {"fr", u"\u00E9\u30FC", u"\u00E9\u00E9", 0},
+    RarePair {"fr", u"e\u0301\u30FC", u"e\u0301e", 0},
+    RarePair {"en", u"\u00E6z", u"\u00E6\u30FC", -1},
+    RarePair {"fr", u" ", u"\u30FC", -1},
+    RarePair {"fr", u"\u4E00", u"\u30FC", -1},
+    RarePair {"fr", u"\u30FC", u"\uFF70", 0}));
+
 } // namespace
