@@ -45,6 +45,22 @@ INSTANTIATE_TEST_SUITE_P(Currency, PlatformRareOrderTest, testing::Values(
     RarePair {"fr", u"pay $6", u"pay \u20AC5", -1},
     RarePair {"fr", u"a\u20BDb", u"ab", 0}));
 
+// Letterlike symbols, arrows, mathematical and technical signs, shapes,
+// dingbats and CJK punctuation: among the symbols before the digits, in the
+// platform's order, not ICU's.
+INSTANTIATE_TEST_SUITE_P(Symbols, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u"!", u"\u2190", -1},
+    RarePair {"fr", u"+", u"\u2190", -1},
+    RarePair {"en", u"\u2192", u"\u2190", -1},
+    RarePair {"fr", u"\u2200", u"\u2190", -1},
+    RarePair {"fr", u"\u25A0", u"\u2190", -1},
+    RarePair {"fr", u"\u2605", u"0", -1},
+    RarePair {"en", u"\u2713", u"\u2714", -1},
+    RarePair {"fr", u"\u3003", u"\u3012", -1},
+    RarePair {"fr", u"a+b", u"a\u2192b", -1},
+    RarePair {"en", u"no", u"\u2116", -1},
+    RarePair {"fr", u"\u00B0c", u"\u2103", -1}));
+
 // Dotless i is i with an accent lighter than the acute, not a letter after i;
 // dotted capital I is i with a dot above.
 INSTANTIATE_TEST_SUITE_P(DotlessAndDottedI, PlatformRareOrderTest, testing::Values(
