@@ -30,8 +30,8 @@ import unicodedata
 from platform_order import Platform
 
 # Characters whose place is asked for: the classes that line lists mix with words.
-BLOCKS = [(0x09, 0x0A), (0x20, 0x7F), (0xA0, 0x100), (0x2000, 0x2070), (0x2070, 0x20A0), (0x20A0, 0x20C1),
-          (0x2100, 0x2150), (0x2190, 0x2400), (0x2460, 0x2474), (0x2500, 0x27C0), (0x3000, 0x3040),
+BLOCKS = [(0x09, 0x0A), (0x20, 0x7F), (0xA0, 0x100), (0x100, 0x250), (0x2000, 0x2070), (0x2070, 0x20A0),
+          (0x20A0, 0x20C1), (0x2100, 0x2150), (0x2190, 0x2400), (0x2460, 0x2474), (0x2500, 0x27C0), (0x3000, 0x3040),
           (0x3041, 0x3097), (0x30A1, 0x30FB), (0xFE50, 0xFE70), (0xFF01, 0xFF5F), (0xFF66, 0xFF9E)]
 # Accents and other marks without a letter of their own, weighed on "a".
 MARKS = [chr(c) for c in range(0x300, 0x370)] + ["\u02BC"]
@@ -55,7 +55,7 @@ VOWELS = "ぁあぃいぅうぇえぉおんァアィイゥウェエォオンｧ�
 
 def candidates():
     chars = [chr(c) for a, b in BLOCKS for c in range(a, b)] + [chr(c) for c in EXTRA]
-    chars = [c for c in chars if c not in OWN_LETTERS and c not in PROLONGED]
+    chars = [c for c in dict.fromkeys(chars) if c not in OWN_LETTERS and c not in PROLONGED]
     return [c for c in chars if unicodedata.category(c) not in ("Cn", "Cs")]
 
 

@@ -61,6 +61,19 @@ INSTANTIATE_TEST_SUITE_P(Symbols, PlatformRareOrderTest, testing::Values(
     RarePair {"en", u"no", u"\u2116", -1},
     RarePair {"fr", u"\u00B0c", u"\u2103", -1}));
 
+// Latin letters with a stroke, a hook or a bar weigh as their letter with an
+// accent, not as letters of their own; the click letters are punctuation.
+INSTANTIATE_TEST_SUITE_P(LatinExtended, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u"b", u"\u0180", -1},
+    RarePair {"fr", u"\u0180a", u"bb", -1},
+    RarePair {"en", u"\u0192a", u"fb", -1},
+    RarePair {"fr", u"\u01E5a", u"gb", -1},
+    RarePair {"fr", u"\u0111a", u"db", -1},
+    RarePair {"fr", u"\u0142a", u"lb", -1},
+    RarePair {"en", u"\u0142", u"m", -1},
+    RarePair {"fr", u"\u01BB", u"2", 0},
+    RarePair {"fr", u"!", u"\u01C0", -1}));
+
 // Dotless i is i with an accent lighter than the acute, not a letter after i;
 // dotted capital I is i with a dot above.
 INSTANTIATE_TEST_SUITE_P(DotlessAndDottedI, PlatformRareOrderTest, testing::Values(
