@@ -150,6 +150,26 @@ def main():
         weights[m] = rank
 
     alnum = [chr(c) for c in range(0x30, 0x3A)] + [chr(c) for c in range(0x61, 0x7B)]
+    # The accents' own order around the acute (ICU's first accent). Marks the
+    # platform weighs as letters (U+0363 ͣ...) were placed above; those it
+    # ignores on a letter stay ICU's.
+    weighed = [l.decode()[1:] for l in platform.sort([enc("a" + m) for m in MARKS if m not in placed])]
+    weighed = [m for m in weighed if unicodedata.normalize("NFD", m) == m
+               and (unicodedata.category(m) == "Mn" or m == "\u02BC")]
+    bare = platform.compare([(enc("a" + m), b"a") for m in weighed])
+    weighed = [m for m, b in zip(weighed, bare) if b != 0]
+    steps = platform.compare([(enc("a" + x), enc("a" + y)) for x, y in zip(weighed, weighed[1:])])
+    start = weighed.index(FIRST_MARK)
+    chain = ""
+    if start > 0:
+        # Lighter than the acute: just before it.
+        chain = "&[before 2]" + rule_char(FIRST_MARK) + " << " + rule_char(weighed[0])
+        for m, step in zip(weighed[1:start], steps):
+            chain += (" = " if step == 0 else " << ") + rule_char(m)
+        chain += " "
+    chain += "&" + rule_char(FIRST_MARK)
+    for m, step in zip(weighed[start + 1:], steps[start:]):
+        chain += (" = " if step == 0 else " << ") + rule_char(m)
     # Lines are lowercased before they are weighed, and letters with accents follow
     # from their decomposition: neither needs a place of its own.
     apart = [c for c in placed if not (c.isascii() and c.isalnum())
@@ -157,6 +177,9 @@ def main():
     # Letters with accents only show where the others stand among them.
     context = [c for c in placed if unicodedata.normalize("NFD", c) != c and c.lower() == c
                and c.isalpha() and ord(c) < 0x100]
+    # Each letter with each accent too: a letter the platform weighs as another
+    # with an accent of its own (ƀ, ł) then shows between which accents it falls.
+    context += [b + m for b in "abcdefghijklmnopqrstuvwxyz" for m in weighed]
     order = [l.decode() for l in platform.sort([enc(c) for c in apart + alnum + context])]
     relations = levels(platform, order)
     order = sort_equal_runs(order, relations)
@@ -184,30 +207,10 @@ def main():
         # Just before an accented letter: placed from it, so that its accent still
         # weighs more than this one (º before ó).
         if (relations[i - 1] == "<<" and i + 1 < len(order) and order[i + 1] in context
-                and relations[i] == "<<"):
+                and len(order[i + 1]) == 1 and relations[i] == "<<"):
             rules.append(" &[before 2]" + rule_char(order[i + 1]) + " << " + rule_char(c))
             continue
         rules.append(" &" + rule_char(order[i - 1]) + " " + relations[i - 1] + " " + rule_char(c))
-    # The accents' own order around the acute (ICU's first accent). Marks the
-    # platform weighs as letters (U+0363 ͣ...) were placed above; those it
-    # ignores on a letter stay ICU's.
-    weighed = [l.decode()[1:] for l in platform.sort([enc("a" + m) for m in MARKS if m not in placed])]
-    weighed = [m for m in weighed if unicodedata.normalize("NFD", m) == m
-               and (unicodedata.category(m) == "Mn" or m == "\u02BC")]
-    bare = platform.compare([(enc("a" + m), b"a") for m in weighed])
-    weighed = [m for m, b in zip(weighed, bare) if b != 0]
-    steps = platform.compare([(enc("a" + x), enc("a" + y)) for x, y in zip(weighed, weighed[1:])])
-    start = weighed.index(FIRST_MARK)
-    chain = ""
-    if start > 0:
-        # Lighter than the acute: just before it.
-        chain = "&[before 2]" + rule_char(FIRST_MARK) + " << " + rule_char(weighed[0])
-        for m, step in zip(weighed[1:start], steps):
-            chain += (" = " if step == 0 else " << ") + rule_char(m)
-        chain += " "
-    chain += "&" + rule_char(FIRST_MARK)
-    for m, step in zip(weighed[start + 1:], steps[start:]):
-        chain += (" = " if step == 0 else " << ") + rule_char(m)
     # First: later rules that name accented letters then weigh them with these accents.
     rules.insert(0, chain + " ")
     rules.append(" &[before 1][first trailing] < " + rule_char(PROLONGED[0]) + " "

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Symbols, PlatformRareOrderTest, testing::Values(
     RarePair {"fr", u"\u00B0c", u"\u2103", -1}));
 
 // Latin letters with a stroke, a hook or a bar weigh as their letter with an
-// accent, not as letters of their own; the click letters are punctuation.
+// accent, not as letters of their own, and that accent weighs as one of the
+// combining marks; the click letters are punctuation.
 INSTANTIATE_TEST_SUITE_P(LatinExtended, PlatformRareOrderTest, testing::Values(
     RarePair {"fr", u"b", u"\u0180", -1},
     RarePair {"fr", u"\u0180a", u"bb", -1},
@@ -72,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(LatinExtended, PlatformRareOrderTest, testing::Values(
     RarePair {"fr", u"\u0142a", u"lb", -1},
     RarePair {"en", u"\u0142", u"m", -1},
     RarePair {"fr", u"\u01BB", u"2", 0},
-    RarePair {"fr", u"!", u"\u01C0", -1}));
+    RarePair {"fr", u"!", u"\u01C0", -1},
+    RarePair {"fr", u"b\u0301", u"\u0180", -1},
+    RarePair {"en", u"l\u0301", u"\u0142", -1},
+    RarePair {"fr", u"h\u0301", u"\u0127", -1},
+    RarePair {"fr", u"o\u0303", u"\u00F8", -1}));
 
 // Dotless i is i with an accent lighter than the acute, not a letter after i;
 // dotted capital I is i with a dot above.
