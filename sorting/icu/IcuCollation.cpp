@@ -49,9 +49,10 @@ constexpr bool RareWhereExpected()
     return true;
 }
 static_assert(RareWhereExpected(), "a regenerated tailoring needs another fast path in IsSpecial");
-static_assert(std::ranges::all_of(PlatformProlonged, [](char16_t C) { return C >= FirstRare; }));
-static_assert(std::ranges::is_sorted(PlatformProlongedKana));
-static_assert(PlatformProlongedKana.size() == PlatformProlongedVowels.size());
+static_assert(std::ranges::all_of(PlatformRepeatMarks, [](char16_t C) { return C >= FirstRare; }));
+static_assert(std::ranges::is_sorted(PlatformRepeatKana));
+static_assert(PlatformRepeatedAs.size() == PlatformRepeatMarks.size() * PlatformRepeatKana.size());
+static_assert(std::size(PlatformRepeatWeights) == PlatformRepeatMarks.size());
 
 // The tie weight of C when it is a word mark, else 0.
 std::uint8_t WordMarkWeight(char16_t C)
@@ -68,9 +69,9 @@ bool IsIgnored(char16_t C)
     return PlatformIgnored.find(C) != std::u16string_view::npos;
 }
 
-bool IsProlonged(char16_t C)
+bool IsRepeatMark(char16_t C)
 {
-    return PlatformProlonged.find(C) != std::u16string_view::npos;
+    return PlatformRepeatMarks.find(C) != std::u16string_view::npos;
 }
 
 bool IsSpecial(char16_t C)
@@ -79,7 +80,7 @@ bool IsSpecial(char16_t C)
         return C == u'-' || C == u'\'';
     if (C < FirstRare)
         return C == SoftHyphen;
-    return IsIgnored(C) || WordMarkWeight(C) != 0 || IsProlonged(C);
+    return IsIgnored(C) || WordMarkWeight(C) != 0 || IsRepeatMark(C);
 }
 
 std::int32_t IcuLength(std::u16string_view Text)
@@ -102,16 +103,14 @@ struct SplitLine {
     std::vector<MarkAt> Marks;
 };
 
-// The tie weight of a prolonged sound mark after a kana: heavier than every word
-// mark, as the platform weighs it after the accents and case of the whole line.
-constexpr std::uint8_t ProlongedWeight = 0xFF;
-
-// Puts in place of a prolonged sound mark what the platform weighs it as: a
-// copy of the character before it (accents that follow that one aside), or
-// after a kana that kana's vowel and a tie. False where the mark keeps its own
-// place, after everything: at the start, or after a letter the platform takes
-// as two.
-bool AppendProlonged(SplitLine& Out)
+// Puts in place of a prolonged sound or iteration mark what the platform
+// weighs it as: a copy of the character before it (accents that follow that
+// one aside), or after a kana what the tailoring gives and a tie heavier than
+// every word mark, as the platform weighs it after the accents and case of the
+// whole line. False where
+// the mark keeps its own place, after everything: at the start, or after a
+// letter the platform takes as two.
+bool AppendRepeated(char16_t Mark, SplitLine& Out)
 {
     std::u16string& Text = Out.Stripped;
     std::size_t End = Text.size();
@@ -127,13 +126,17 @@ bool AppendProlonged(SplitLine& Out)
     }
     if (End == 0)
         return false;
-    if (Before <= 0xFFFF && PlatformExpansions.find(static_cast<char16_t>(u_tolower(Before))) != std::u16string_view::npos)
-        return false;
-    const auto Kana = std::ranges::lower_bound(PlatformProlongedKana, static_cast<char16_t>(Before));
-    if (Before <= 0xFFFF && Kana != PlatformProlongedKana.end() && *Kana == Before) {
-        Text += PlatformProlongedVowels[static_cast<std::size_t>(Kana - PlatformProlongedKana.begin())];
-        Out.Marks.push_back({Text.size(), ProlongedWeight});
-        return true;
+    if (Before <= 0xFFFF) {
+        if (PlatformExpansions.find(static_cast<char16_t>(u_tolower(Before))) != std::u16string_view::npos)
+            return false;
+        const auto Kana = std::ranges::lower_bound(PlatformRepeatKana, static_cast<char16_t>(Before));
+        if (Kana != PlatformRepeatKana.end() && *Kana == Before) {
+            const std::size_t Which = PlatformRepeatMarks.find(Mark);
+            const std::size_t Row = Which * PlatformRepeatKana.size();
+            Text += PlatformRepeatedAs[Row + static_cast<std::size_t>(Kana - PlatformRepeatKana.begin())];
+            Out.Marks.push_back({Text.size(), PlatformRepeatWeights[Which]});
+            return true;
+        }
     }
     const std::u16string Copy = Text.substr(Start, End - Start);
     Text += Copy;
@@ -157,7 +160,7 @@ void Split(std::u16string_view Line, SplitLine& Out)
             Out.Marks.push_back({Out.Stripped.size(), Weight});
             continue;
         }
-        if (IsProlonged(C) && AppendProlonged(Out))
+        if (IsRepeatMark(C) && AppendRepeated(C, Out))
             continue;
         Out.Stripped += C;
     }

@@ -9,8 +9,9 @@ writes what it finds as C++ for the Linux collation:
   PlatformIgnored      characters the platform ignores entirely;
   PlatformWordMarks    hyphens and apostrophes, which count only in the final
                        tie, each with its weight there;
-  PlatformProlonged... the prolonged sound marks, which weigh as what stands
-                       before them: the vowel of each kana, in code point order;
+  PlatformRepeat...    the prolonged sound and iteration marks, which weigh as
+                       what stands before them, and after each kana what they
+                       weigh as;
   PlatformExpansions   the letters the platform takes as two (æ = ae), after
                        which such a mark weighs as at the start of a line.
 
@@ -44,10 +45,12 @@ OWN_LETTERS = [chr(c) for c in range(0x0430, 0x0460)]
 EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ": "ff", "ﬁ": "fi",
               "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
 ANCHOR = "0"
-# Prolonged sound marks: the platform weighs one as what stands before it, and
-# after a kana as that kana's vowel or n (a little heavier); with nothing before it,
-# after everything else.
-PROLONGED = "\u30FC\uFF70"
+# Marks that repeat what stands before them: the prolonged sound marks (ー ｰ),
+# after a kana that kana's vowel or n, and the iteration marks (ゝ ゞ ヽ ヾ),
+# after a kana that kana, voiced or not; a little heavier than what they
+# repeat. With nothing before them the platform puts them after everything.
+REPEAT_MARKS = "\u30FC\uFF70\u309D\u309E\u30FD\u30FE"
+PROLONGED = REPEAT_MARKS[:2]
 KANA = [chr(c) for c in list(range(0x3041, 0x3097)) + list(range(0x30A1, 0x30FB)) + list(range(0xFF66, 0xFF9E))
         if chr(c) not in PROLONGED]
 VOWELS = "ぁあぃいぅうぇえぉおんァアィイゥウェエォオンｧｱｨｲｩｳｪｴｫｵﾝ"
@@ -55,7 +58,7 @@ VOWELS = "ぁあぃいぅうぇえぉおんァアィイゥウェエォオンｧ�
 
 def candidates():
     chars = [chr(c) for a, b in BLOCKS for c in range(a, b)] + [chr(c) for c in EXTRA]
-    chars = [c for c in dict.fromkeys(chars) if c not in OWN_LETTERS and c not in PROLONGED]
+    chars = [c for c in dict.fromkeys(chars) if c not in OWN_LETTERS and c not in REPEAT_MARKS]
     return [c for c in chars if unicodedata.category(c) not in ("Cn", "Cs")]
 
 
@@ -86,12 +89,15 @@ def sort_equal_runs(order, relations):
     return out
 
 
-def prolonged_vowels(platform):
-    """For each kana after which a prolonged sound mark weighs as a vowel, that
-    vowel: the heaviest one that kana and mark do not outweigh at the first level
-    (a hiragana vowel, small after a small kana). Both marks must agree."""
-    vowels = [l.decode() for l in platform.sort([enc(v) for v in VOWELS])]
-    pairs = [(k + p, k + v) for k in KANA for p in PROLONGED for v in vowels]
+def repeated_kana(platform):
+    """For each repeat mark after each kana, the kana that it weighs as: the
+    heaviest of its candidates (the vowels for a prolonged sound mark, every kana
+    for an iteration mark) that kana and mark do not outweigh at the first level,
+    or the kana itself where none is."""
+    sorted_kana = [l.decode() for l in platform.sort([enc(k) for k in KANA])]
+    vowels = [k for k in sorted_kana if k in VOWELS]
+    pairs = [(k + m, k + c) for m in REPEAT_MARKS for k in KANA
+             for c in (vowels if m in PROLONGED else sorted_kana)]
     after = platform.compare([(enc(x), enc(y)) for x, y in pairs])
     below = platform.compare([(enc(x + "a"), enc(y + "b")) for x, y in pairs])
     above = platform.compare([(enc(x + "b"), enc(y + "a")) for x, y in pairs])
@@ -99,12 +105,19 @@ def prolonged_vowels(platform):
     for (line, spelled), a, lo, hi in zip(pairs, after, below, above):
         if lo < 0 and hi > 0 and a > 0:
             found[line] = spelled[1]
-    table = {}
-    for k in KANA:
-        answers = {found.get(k + p) for p in PROLONGED}
-        if len(answers) == 1 and None not in answers:
-            table[k] = answers.pop()
-    return table
+    return "".join(found.get(k + m, k) for m in REPEAT_MARKS for k in KANA)
+
+
+def repeat_weights(platform):
+    """Each repeat mark's tie weight, in the order the platform weighs the marks
+    after a kana (ゝ before ー), all heavier than any word mark."""
+    order = [l.decode()[1:] for l in platform.sort([enc("ア" + m) for m in REPEAT_MARKS])]
+    steps = platform.compare([(enc("ア" + x), enc("ア" + y)) for x, y in zip(order, order[1:])])
+    weights, rank = {}, 0xF0
+    for i, m in enumerate(order):
+        rank += 1 if i > 0 and steps[i - 1] != 0 else 0
+        weights[m] = rank
+    return [weights[m] for m in REPEAT_MARKS]
 
 
 def rule_char(c):
@@ -204,18 +217,23 @@ def main():
             continue
         if relations[i - 1] == "<" and i > letters:
             continue
-        # Just before an accented letter: placed from it, so that its accent still
-        # weighs more than this one (º before ó).
-        if (relations[i - 1] == "<<" and i + 1 < len(order) and order[i + 1] in context
-                and len(order[i + 1]) == 1 and relations[i] == "<<"):
-            rules.append(" &[before 2]" + rule_char(order[i + 1]) + " << " + rule_char(c))
-            continue
+        # An accent of its own: placed just before the next accented form of the
+        # same letter, so that ICU weighs it as a letter and an accent, as it
+        # weighs that form (ͦ and º before o̍ and ó, in English too).
+        if relations[i - 1] == "<<":
+            following = next((j for j in range(i + 1, len(order)) if order[j] in context
+                              or relations[j - 1] == "<"), None)
+            if following is not None and order[following] in context:
+                rules.append(" &[before 2]" + rule_char(order[following]) + " << " + rule_char(c))
+                continue
         rules.append(" &" + rule_char(order[i - 1]) + " " + relations[i - 1] + " " + rule_char(c))
     # First: later rules that name accented letters then weigh them with these accents.
     rules.insert(0, chain + " ")
-    rules.append(" &[before 1][first trailing] < " + rule_char(PROLONGED[0]) + " "
-                 + levels(platform, list(PROLONGED))[0] + " " + rule_char(PROLONGED[1]))
-    vowels = prolonged_vowels(platform)
+    repeat = " &[before 1][first trailing] < " + rule_char(REPEAT_MARKS[0])
+    for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
+        repeat += " " + rel + " " + rule_char(m)
+    rules.append(repeat)
+    repeated = repeated_kana(platform)
 
     out = sys.stdout
     out.write("// Generated by tools/platform-order/derive-tailoring.py from the platform's\n"
@@ -234,13 +252,19 @@ def main():
     for m in sorted(marks):
         out.write("    {u'\\u%04X', %d},\n" % (ord(m), weights[m]))
     out.write("};\n\n")
-    out.write("// Prolonged sound marks. After a kana of PlatformProlongedKana one weighs as the\n"
-              "// vowel at the same place in PlatformProlongedVowels; after a letter the platform\n"
-              "// takes as two (PlatformExpansions) or at the start, as its own place, after all.\n")
-    out.write('constexpr std::u16string_view PlatformProlonged = u"' + cpp_string(PROLONGED) + '";\n')
-    out.write('constexpr std::u16string_view PlatformProlongedKana = u"' + cpp_string("".join(vowels)) + '";\n')
-    out.write('constexpr std::u16string_view PlatformProlongedVowels = u"'
-              + cpp_string("".join(vowels.values())) + '";\n')
+    out.write("// Marks that repeat what stands before them. After the kana at place k of\n"
+              "// PlatformRepeatKana, mark m of PlatformRepeatMarks weighs as the character at\n"
+              "// place m * size + k of PlatformRepeatedAs, then in the final tie with weight m of\n"
+              "// PlatformRepeatWeights; after a letter the platform takes as two\n"
+              "// (PlatformExpansions) or at the start, as its own place, after all.\n")
+    out.write('constexpr std::u16string_view PlatformRepeatMarks = u"' + cpp_string(REPEAT_MARKS) + '";\n')
+    out.write("constexpr std::uint8_t PlatformRepeatWeights[] = {"
+              + ", ".join(str(w) for w in repeat_weights(platform)) + "};\n")
+    out.write('constexpr std::u16string_view PlatformRepeatKana = u"' + cpp_string("".join(KANA)) + '";\n')
+    out.write('constexpr std::u16string_view PlatformRepeatedAs =\n')
+    for i in range(0, len(repeated), len(KANA)):
+        out.write('    u"' + cpp_string(repeated[i:i + len(KANA)]) + '"\n')
+    out.write(";\n")
     out.write('constexpr std::u16string_view PlatformExpansions = u"' + cpp_string("".join(sorted(equal_to))) + '";\n')
 
 

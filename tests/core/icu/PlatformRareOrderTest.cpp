@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(CombiningMarks, PlatformRareOrderTest, testing::Values(
     RarePair {"fr", u"\u0363aiguisassent", u"\u036Faigrissais", -1},
     RarePair {"en", u"ba", u"b\u0363", -1},
     RarePair {"fr", u"\u0368a", u"\u00E7a", -1},
+    RarePair {"en", u"\u00BA", u"\u00F3", -1},
+    RarePair {"en", u"\u00BA", u"\u00F8", -1},
+    RarePair {"en", u"\u00AA", u"\u00E5", -1},
     RarePair {"fr", u"a\u030D", u"\u00E1", -1},
     RarePair {"en", u"\u030Da", u"\u0301a", -1}));
 
@@ -125,5 +128,17 @@ INSTANTIATE_TEST_SUITE_P(ProlongedSoundMark, PlatformRareOrderTest, testing::Val
     RarePair {"fr", u" ", u"\u30FC", -1},
     RarePair {"fr", u"\u4E00", u"\u30FC", -1},
     RarePair {"fr", u"\u30FC", u"\uFF70", 0}));
+
+// The iteration marks likewise repeat the kana before them, voiced or not,
+// a little lighter than a prolonged sound mark does.
+INSTANTIATE_TEST_SUITE_P(IterationMark, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u"\u30AB\u30AB", u"\u30AB\u30FD", -1},
+    RarePair {"fr", u"\u30AB\u30FD", u"\u30AB\u30AC", -1},
+    RarePair {"en", u"\u30AB\u30AC", u"\u30AB\u30FE", -1},
+    RarePair {"fr", u"\u304B\u309D", u"\u304B\u304C", -1},
+    RarePair {"en", u"\u3046\u3094", u"\u3046\u309E", -1},
+    RarePair {"fr", u"\u30A2\u30FD", u"\u30A2\u30FC", -1},
+    RarePair {"fr", u"a\u30FD", u"aa", 0},
+    RarePair {"en", u"\u30FD", u"\u30FC", 0}));
 
 } // namespace
