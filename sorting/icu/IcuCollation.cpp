@@ -107,9 +107,8 @@ struct SplitLine {
 // weighs it as: a copy of the character before it (accents that follow that
 // one aside), or after a kana what the tailoring gives and a tie heavier than
 // every word mark, as the platform weighs it after the accents and case of the
-// whole line. False where
-// the mark keeps its own place, after everything: at the start, or after a
-// letter the platform takes as two.
+// whole line. False where the mark keeps its own place, after everything: at
+// the start, or after a letter the platform takes as two.
 bool AppendRepeated(char16_t Mark, SplitLine& Out)
 {
     std::u16string& Text = Out.Stripped;
