@@ -69,6 +69,10 @@ constexpr bool RareWhereExpected()
     return true;
 }
 static_assert(RareWhereExpected(), "a regenerated tailoring needs another fast path in IsSpecial");
+static_assert(std::ranges::all_of(PlatformRepeatMarks, [](char16_t C) { return C >= FirstRare; }));
+static_assert(std::ranges::is_sorted(PlatformRepeatKana));
+static_assert(PlatformRepeatedAs.size() == PlatformRepeatMarks.size() * PlatformRepeatKana.size());
+static_assert(std::size(PlatformRepeatWeights) == PlatformRepeatMarks.size());
 
 // The tie weight of C when it is a word mark, else 0.
 std::uint8_t WordMarkWeight(char16_t C)
@@ -85,13 +89,18 @@ bool IsIgnored(char16_t C)
     return PlatformIgnored.find(C) != std::u16string_view::npos;
 }
 
+bool IsRepeatMark(char16_t C)
+{
+    return PlatformRepeatMarks.find(C) != std::u16string_view::npos;
+}
+
 bool IsSpecial(char16_t C)
 {
     if (C < SoftHyphen)
         return C == u'-' || C == u'\'';
     if (C < FirstRare)
         return C == SoftHyphen;
-    return IsIgnored(C) || WordMarkWeight(C) != 0;
+    return IsIgnored(C) || WordMarkWeight(C) != 0 || IsRepeatMark(C);
 }
 
 std::int32_t IcuLength(std::u16string_view Text)
@@ -114,6 +123,45 @@ struct SplitLine {
     std::vector<MarkAt> Marks;
 };
 
+// Puts in place of a prolonged sound or iteration mark what the platform
+// weighs it as: a copy of the character before it (accents that follow that
+// one aside), or after a kana what the tailoring gives and a tie heavier than
+// every word mark, as the platform weighs it after the accents and case of the
+// whole line. False where the mark keeps its own place, after everything: at
+// the start, or after a letter the platform takes as two.
+bool AppendRepeated(char16_t Mark, SplitLine& Out)
+{
+    std::u16string& Text = Out.Stripped;
+    std::size_t End = Text.size();
+    UChar32 Before = 0;
+    std::size_t Start = End;
+    while (End > 0) {
+        Start = End;
+        U16_BACK_1(Text.data(), 0, Start);
+        U16_GET(Text.data(), 0, Start, Text.size(), Before);
+        if (u_getCombiningClass(Before) == 0)
+            break;
+        End = Start;
+    }
+    if (End == 0)
+        return false;
+    if (Before <= 0xFFFF) {
+        if (PlatformExpansions.find(static_cast<char16_t>(u_tolower(Before))) != std::u16string_view::npos)
+            return false;
+        const auto Kana = std::ranges::lower_bound(PlatformRepeatKana, static_cast<char16_t>(Before));
+        if (Kana != PlatformRepeatKana.end() && *Kana == Before) {
+            const std::size_t Which = PlatformRepeatMarks.find(Mark);
+            const std::size_t Row = Which * PlatformRepeatKana.size();
+            Text += PlatformRepeatedAs[Row + static_cast<std::size_t>(Kana - PlatformRepeatKana.begin())];
+            Out.Marks.push_back({Text.size(), PlatformRepeatWeights[Which]});
+            return true;
+        }
+    }
+    const std::u16string Copy = Text.substr(Start, End - Start);
+    Text += Copy;
+    return true;
+}
+
 void Split(std::u16string_view Line, SplitLine& Out)
 {
     // Also keeps every mark's place within the 4 bytes the tie gives it.
@@ -131,6 +179,8 @@ void Split(std::u16string_view Line, SplitLine& Out)
             Out.Marks.push_back({Out.Stripped.size(), Weight});
             continue;
         }
+        if (IsRepeatMark(C) && AppendRepeated(C, Out))
+            continue;
         Out.Stripped += C;
     }
     Out.Letters = Out.Stripped;

@@ -8,7 +8,12 @@ writes what it finds as C++ for the Linux collation:
                        letters and digit forms it places apart from ICU;
   PlatformIgnored      characters the platform ignores entirely;
   PlatformWordMarks    hyphens and apostrophes, which count only in the final
-                       tie, each with its weight there.
+                       tie, each with its weight there;
+  PlatformRepeat...    the prolonged sound and iteration marks, which weigh as
+                       what stands before them, and after each kana what they
+                       weigh as;
+  PlatformExpansions   the letters the platform takes as two (æ = ae), after
+                       which such a mark weighs as at the start of a line.
 
     derive-tailoring.py EXE WINEPREFIX > sorting/icu/PlatformTailoring.inc
 (tools/platform-order/build-reference.sh DIR builds DIR/platform-order.exe and
@@ -26,25 +31,35 @@ import unicodedata
 from platform_order import Platform
 
 # Characters whose place is asked for: the classes that line lists mix with words.
-BLOCKS = [(0x09, 0x0A), (0x20, 0x7F), (0xA0, 0x100), (0x2000, 0x2070), (0x2070, 0x20A0),
-          (0x2460, 0x2474), (0x3000, 0x3004), (0x3041, 0x3097), (0x30A1, 0x30FB),
-          (0xFE50, 0xFE70), (0xFF01, 0xFF5F), (0xFF66, 0xFF9E)]
+BLOCKS = [(0x09, 0x0A), (0x20, 0x7F), (0xA0, 0x100), (0x100, 0x250), (0x2000, 0x2070),
+          (0x2070, 0x20A0), (0x20A0, 0x20C1), (0x2100, 0x2150), (0x2190, 0x2400), (0x2460, 0x2474),
+          (0x2500, 0x27C0), (0x3000, 0x3040), (0x3041, 0x3097), (0x30A1, 0x30FB), (0xFE50, 0xFE70),
+          (0xFF01, 0xFF5F), (0xFF66, 0xFF9E)]
 # Accents and other marks without a letter of their own, weighed on "a".
 MARKS = [chr(c) for c in range(0x300, 0x370)] + ["\u02BC"]
 FIRST_MARK = "\u0301"
-EXTRA = [0x02BC, 0x1680, 0x2212, 0xFEFF, 0x0132, 0x0133, 0x0152, 0x0153] + list(range(0x01C4, 0x01CD))
-EXTRA += list(range(0xFB00, 0xFB07))
+EXTRA = [0x02BC, 0x1680, 0x2212, 0xFEFF, 0x0131, 0x0132, 0x0133, 0x0152, 0x0153] + list(range(0x01C4, 0x01CD))
+EXTRA += list(range(0xFB00, 0xFB07)) + list(range(0x0363, 0x0370))
 # Letters whose accented forms ICU's root weighs as letters of their own (й).
 OWN_LETTERS = [chr(c) for c in range(0x0430, 0x0460)]
 # Letters the platform may take as two: their candidate spellings.
 EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ": "ff", "ﬁ": "fi",
               "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
 ANCHOR = "0"
+# Marks that repeat what stands before them: the prolonged sound marks (ー ｰ),
+# after a kana that kana's vowel or n, and the iteration marks (ゝ ゞ ヽ ヾ),
+# after a kana that kana, voiced or not; a little heavier than what they
+# repeat. With nothing before them the platform puts them after everything.
+REPEAT_MARKS = "\u30FC\uFF70\u309D\u309E\u30FD\u30FE"
+PROLONGED = REPEAT_MARKS[:2]
+KANA = [chr(c) for c in list(range(0x3041, 0x3097)) + list(range(0x30A1, 0x30FB)) + list(range(0xFF66, 0xFF9E))
+        if chr(c) not in PROLONGED]
+VOWELS = "ぁあぃいぅうぇえぉおんァアィイゥウェエォオンｧｱｨｲｩｳｪｴｫｵﾝ"
 
 
 def candidates():
     chars = [chr(c) for a, b in BLOCKS for c in range(a, b)] + [chr(c) for c in EXTRA]
-    chars = [c for c in chars if c not in OWN_LETTERS]
+    chars = [c for c in dict.fromkeys(chars) if c not in OWN_LETTERS and c not in REPEAT_MARKS]
     return [c for c in chars if unicodedata.category(c) not in ("Cn", "Cs")]
 
 
@@ -62,6 +77,48 @@ def levels(platform, order):
     for e, f, s in zip(equal, first, second):
         out.append("=" if e == 0 else "<" if f < 0 else "<<" if s < 0 else "<<<")
     return out
+
+
+def sort_equal_runs(order, relations):
+    """order with each run of equal neighbours by code point: the platform's sort
+    leaves them in any order, and the rules then change only where the order does."""
+    out, start = [], 0
+    for i in range(len(order)):
+        if i == len(order) - 1 or relations[i] != "=":
+            out += sorted(order[start:i + 1])
+            start = i + 1
+    return out
+
+
+def repeated_kana(platform):
+    """For each repeat mark after each kana, the kana that it weighs as: the
+    heaviest of its candidates (the vowels for a prolonged sound mark, every kana
+    for an iteration mark) that kana and mark do not outweigh at the first level,
+    or the kana itself where none is."""
+    sorted_kana = [l.decode() for l in platform.sort([enc(k) for k in KANA])]
+    vowels = [k for k in sorted_kana if k in VOWELS]
+    pairs = [(k + m, k + c) for m in REPEAT_MARKS for k in KANA
+             for c in (vowels if m in PROLONGED else sorted_kana)]
+    after = platform.compare([(enc(x), enc(y)) for x, y in pairs])
+    below = platform.compare([(enc(x + "a"), enc(y + "b")) for x, y in pairs])
+    above = platform.compare([(enc(x + "b"), enc(y + "a")) for x, y in pairs])
+    found = {}
+    for (line, spelled), a, lo, hi in zip(pairs, after, below, above):
+        if lo < 0 and hi > 0 and a > 0:
+            found[line] = spelled[1]
+    return "".join(found.get(k + m, k) for m in REPEAT_MARKS for k in KANA)
+
+
+def repeat_weights(platform):
+    """Each repeat mark's tie weight, in the order the platform weighs the marks
+    after a kana (ゝ before ー), all heavier than any word mark."""
+    order = [l.decode()[1:] for l in platform.sort([enc("ア" + m) for m in REPEAT_MARKS])]
+    steps = platform.compare([(enc("ア" + x), enc("ア" + y)) for x, y in zip(order, order[1:])])
+    weights, rank = {}, 0xF0
+    for i, m in enumerate(order):
+        rank += 1 if i > 0 and steps[i - 1] != 0 else 0
+        weights[m] = rank
+    return [weights[m] for m in REPEAT_MARKS]
 
 
 def rule_char(c):
@@ -107,6 +164,26 @@ def main():
         weights[m] = rank
 
     alnum = [chr(c) for c in range(0x30, 0x3A)] + [chr(c) for c in range(0x61, 0x7B)]
+    # The accents' own order around the acute (ICU's first accent). Marks the
+    # platform weighs as letters (U+0363 ͣ...) were placed above; those it
+    # ignores on a letter stay ICU's.
+    weighed = [l.decode()[1:] for l in platform.sort([enc("a" + m) for m in MARKS if m not in placed])]
+    weighed = [m for m in weighed if unicodedata.normalize("NFD", m) == m
+               and (unicodedata.category(m) == "Mn" or m == "\u02BC")]
+    bare = platform.compare([(enc("a" + m), b"a") for m in weighed])
+    weighed = [m for m, b in zip(weighed, bare) if b != 0]
+    steps = platform.compare([(enc("a" + x), enc("a" + y)) for x, y in zip(weighed, weighed[1:])])
+    start = weighed.index(FIRST_MARK)
+    chain = ""
+    if start > 0:
+        # Lighter than the acute: just before it.
+        chain = "&[before 2]" + rule_char(FIRST_MARK) + " << " + rule_char(weighed[0])
+        for m, step in zip(weighed[1:start], steps):
+            chain += (" = " if step == 0 else " << ") + rule_char(m)
+        chain += " "
+    chain += "&" + rule_char(FIRST_MARK)
+    for m, step in zip(weighed[start + 1:], steps[start:]):
+        chain += (" = " if step == 0 else " << ") + rule_char(m)
     # Lines are lowercased before they are weighed, and letters with accents follow
     # from their decomposition: neither needs a place of its own.
     apart = [c for c in placed if not (c.isascii() and c.isalnum())
@@ -114,8 +191,12 @@ def main():
     # Letters with accents only show where the others stand among them.
     context = [c for c in placed if unicodedata.normalize("NFD", c) != c and c.lower() == c
                and c.isalpha() and ord(c) < 0x100]
+    # Each letter with each accent too: a letter the platform weighs as another
+    # with an accent of its own (ƀ, ł) then shows between which accents it falls.
+    context += [b + m for b in "abcdefghijklmnopqrstuvwxyz" for m in weighed]
     order = [l.decode() for l in platform.sort([enc(c) for c in apart + alnum + context])]
     relations = levels(platform, order)
+    order = sort_equal_runs(order, relations)
     expansions = platform.compare([(enc(c), enc(e)) for c, e in EXPANSIONS.items()])
     equal_to = {c: e for (c, e), r in zip(EXPANSIONS.items(), expansions) if r == 0}
 
@@ -137,24 +218,23 @@ def main():
             continue
         if relations[i - 1] == "<" and i > letters:
             continue
-        # Just before an accented letter: placed from it, so that its accent still
-        # weighs more than this one (º before ó).
-        if (relations[i - 1] == "<<" and i + 1 < len(order) and order[i + 1] in context
-                and relations[i] == "<<"):
-            rules.append(" &[before 2]" + rule_char(order[i + 1]) + " << " + rule_char(c))
-            continue
+        # An accent of its own: placed just before the next accented form of the
+        # same letter, so that ICU weighs it as a letter and an accent, as it
+        # weighs that form (ͦ and º before o̍ and ó, in English too).
+        if relations[i - 1] == "<<":
+            following = next((j for j in range(i + 1, len(order)) if order[j] in context
+                              or relations[j - 1] == "<"), None)
+            if following is not None and order[following] in context:
+                rules.append(" &[before 2]" + rule_char(order[following]) + " << " + rule_char(c))
+                continue
         rules.append(" &" + rule_char(order[i - 1]) + " " + relations[i - 1] + " " + rule_char(c))
-    # The accents' own order, from the acute on (ICU's first accent).
-    weighed = [l.decode()[1:] for l in platform.sort([enc("a" + m) for m in MARKS])]
-    weighed = [m for m in weighed if unicodedata.normalize("NFD", m) == m]
-    steps = platform.compare([(enc("a" + x), enc("a" + y)) for x, y in zip(weighed, weighed[1:])])
-    start = weighed.index(FIRST_MARK)
-    chain = " &" + rule_char(FIRST_MARK)
-    for m, step in zip(weighed[start + 1:], steps[start:]):
-        if unicodedata.category(m) == "Mn" or m == "\u02BC":
-            chain += (" = " if step == 0 else " << ") + rule_char(m)
     # First: later rules that name accented letters then weigh them with these accents.
-    rules.insert(0, chain.lstrip() + " ")
+    rules.insert(0, chain + " ")
+    repeat = " &[before 1][first trailing] < " + rule_char(REPEAT_MARKS[0])
+    for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
+        repeat += " " + rel + " " + rule_char(m)
+    rules.append(repeat)
+    repeated = repeated_kana(platform)
 
     out = sys.stdout
     out.write("// Generated by tools/platform-order/derive-tailoring.py from the platform's\n"
@@ -172,7 +252,21 @@ def main():
     out.write("constexpr WordMark PlatformWordMarks[] = {\n")
     for m in sorted(marks):
         out.write("    {u'\\u%04X', %d},\n" % (ord(m), weights[m]))
-    out.write("};\n")
+    out.write("};\n\n")
+    out.write("// Marks that repeat what stands before them. After the kana at place k of\n"
+              "// PlatformRepeatKana, mark m of PlatformRepeatMarks weighs as the character at\n"
+              "// place m * size + k of PlatformRepeatedAs, then in the final tie with weight m of\n"
+              "// PlatformRepeatWeights; after a letter the platform takes as two\n"
+              "// (PlatformExpansions) or at the start, as its own place, after all.\n")
+    out.write('constexpr std::u16string_view PlatformRepeatMarks = u"' + cpp_string(REPEAT_MARKS) + '";\n')
+    out.write("constexpr std::uint8_t PlatformRepeatWeights[] = {"
+              + ", ".join(str(w) for w in repeat_weights(platform)) + "};\n")
+    out.write('constexpr std::u16string_view PlatformRepeatKana = u"' + cpp_string("".join(KANA)) + '";\n')
+    out.write('constexpr std::u16string_view PlatformRepeatedAs =\n')
+    for i in range(0, len(repeated), len(KANA)):
+        out.write('    u"' + cpp_string(repeated[i:i + len(KANA)]) + '"\n')
+    out.write(";\n")
+    out.write('constexpr std::u16string_view PlatformExpansions = u"' + cpp_string("".join(sorted(equal_to))) + '";\n')
 
 
 if __name__ == "__main__":
