@@ -56,13 +56,17 @@ INSTANTIATE_TEST_SUITE_P(OwnReordering, ScriptOrderTest, testing::Values(
     ScriptCase {"el_GR", u"z", u"ω"},
     ScriptCase {"ru_RU", u"z", u"я"},
     ScriptCase {"ru_RU", u"α", u"а"},
+    ScriptCase {"ru_RU", u"ネ", u"א"},
     ScriptCase {"bg_BG", u"z", u"а"},
     ScriptCase {"uk_UA", u"z", u"а"},
     ScriptCase {"hr_HR", u"α", u"а"},
     ScriptCase {"ja_JP", u"α", u"あ"},
+    ScriptCase {"ja_JP", u"あ", u"一"},
+    ScriptCase {"el_GR", u"א", u"一"},
     ScriptCase {"ko_KR", u"a", u"가"},
     ScriptCase {"ko_KR", u"ア", u"가"},
     ScriptCase {"ko_KR", u"א", u"가"},
+    ScriptCase {"ko_KR", u"z", u"一"},
     ScriptCase {"zh_CN", u"a", u"一"},
     ScriptCase {"zh_CN", u"ア", u"一"}));
 
