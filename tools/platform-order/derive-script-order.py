@@ -94,11 +94,10 @@ def main():
         "// every script not named.",
         f"constexpr std::array NeutralScriptOrder {{{constants(neutral)}}};",
         "",
-        "// The languages whose order of scripts differs from the neutral one.",
     ]
-    for language, order in own:
-        name = f"ScriptOrder_{language}"
-        out.insert(len(out) - 1, f"constexpr std::array {name} {{{constants(order)}}};")
+    out += [f"constexpr std::array ScriptOrder_{language} {{{constants(order)}}};" for language, order in own]
+    out += [""] if own else []
+    out.append("// The languages whose order of scripts differs from the neutral one.")
     out.append(f"constexpr std::array<LanguageScriptOrder, {len(own)}> LanguageScriptOrders {{{{")
     out += [f"    {{\"{language}\", ScriptOrder_{language}}}," for language, _ in own]
     out.append("}};")
