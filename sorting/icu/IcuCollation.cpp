@@ -3,6 +3,7 @@
 #include "CollationLocale.h"
 #include "CoreTexts.h"
 #include "RulesHash.h"
+#include "ScriptOrder.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
@@ -455,6 +456,7 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
         Collator.reset(ucol_openRules(Rules.data(), IcuLength(Rules), UCOL_ON, UCOL_TERTIARY, &Where, &Status));
     }
     CheckIcu(Status, IcuLocale);
+    ApplyScriptOrder(Collator.get(), IcuLocale, Status);
     // Third strength: lines are lowercased before they are weighed, so what
     // counts there is width, kana type and the other forms of one letter.
     ucol_setAttribute(Collator.get(), UCOL_STRENGTH, UCOL_TERTIARY, &Status);
