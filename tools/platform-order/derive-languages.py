@@ -73,10 +73,18 @@ SCRIPTS = {"el": GREEK, "bg": CYRILLIC, "ru": CYRILLIC, "uk": CYRILLIC,
            "zh": lambda: han("gb2312", 0xB0, 0xD7)}
 
 
+# Letters standing for two (ǉ for lj) that only Croatian writes: elsewhere the
+# neutral order places them, and asking about them beside a letter of the
+# language's own (Polish ł after l) draws that letter into their rule.
+DIGRAPHS = {"ǆ", "ǉ", "ǌ", "ǳ"}
+DIGRAPH_LANGUAGES = ("hr",)
+
+
 def units(language):
     own = SCRIPTS.get(language, [])
     own = own() if callable(own) else own
-    return list(dict.fromkeys(LATIN + PAIRS + own))
+    latin = LATIN if language in DIGRAPH_LANGUAGES else [u for u in LATIN if u not in DIGRAPHS]
+    return list(dict.fromkeys(latin + PAIRS + own))
 
 
 def read_languages():
