@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for file in 1 2 3 4; do
     for copy in 1 2 3 4 5; do
-        shuf --random-source=<(yes "lindavo $file $copy") /usr/share/dict/french | sed "s/\$/ $file-$copy\r/"
+        shuf --random-source=<(yes "lindavo $file $copy") /usr/share/dict/french | sed "s/\$/ $file$copy\r/"
     done > "$work/list-$file.txt"
 done
 files=("$work"/list-{1,2,3,4}.txt)
