@@ -4,14 +4,14 @@ forms rules and C++ strings are written in."""
 import os
 import subprocess
 
-from platform_order import join_lines, split_lines
+from platform_order import OrderTool
 
 
 def enc(text):
     return text.encode("utf-8")
 
 
-class LinuxOrder:
+class LinuxOrder(OrderTool):
     """linux-order under a locale, with the platform's sort/compare interface;
     rules, when given, stand in place of the language's generated ones."""
 
@@ -29,15 +29,6 @@ class LinuxOrder:
         if done.returncode != 0:
             raise RuntimeError(done.stderr.decode(errors="replace").strip())
         return done.stdout
-
-    def sort(self, lines):
-        return split_lines(self._run("sort", join_lines(lines)))
-
-    def compare(self, pairs):
-        if not pairs:
-            return []
-        data = join_lines([side for pair in pairs for side in pair])
-        return [int(x) for x in self._run("compare", data).split()]
 
 
 def levels(order, pairs):

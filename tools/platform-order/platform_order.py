@@ -17,14 +17,9 @@ def join_lines(lines):
     return b"".join(line + b"\r\n" for line in lines)
 
 
-class Platform:
-    def __init__(self, exe, prefix, locale):
-        self.exe = exe
-        self.env = dict(os.environ, WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all", LANG=locale, LC_ALL=locale)
-
-    def _run(self, mode, data):
-        return subprocess.run([WINE, self.exe, mode], input=data, env=self.env,
-                              capture_output=True, check=True).stdout
+class OrderTool:
+    """A comparison run as a program with the `sort` and `compare` modes; the
+    subclass's _run(mode, data) runs it."""
 
     def sort(self, lines):
         return split_lines(self._run("sort", join_lines(lines)))
@@ -35,6 +30,16 @@ class Platform:
             return []
         data = join_lines([side for pair in pairs for side in pair])
         return [int(x) for x in self._run("compare", data).split()]
+
+
+class Platform(OrderTool):
+    def __init__(self, exe, prefix, locale):
+        self.exe = exe
+        self.env = dict(os.environ, WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all", LANG=locale, LC_ALL=locale)
+
+    def _run(self, mode, data):
+        return subprocess.run([WINE, self.exe, mode], input=data, env=self.env,
+                              capture_output=True, check=True).stdout
 
 
 def linux_sort(program, lines, locale):
