@@ -123,6 +123,10 @@ private:
     std::wstring Read(ClipboardApi& Api, HWND Owner)
     {
         const OpenedClipboard Opened(Api, Owner);
+        // Asked before the owner is: an owner that renders nothing and then
+        // quits takes its announcement with it.
+        if (!TextAnnounced(Api))
+            return {};
         // Only what this call leaves tells why it gave nothing.
         SetLastError(ERROR_SUCCESS);
         // Where an owner renders the text it announced, and may take its time.
@@ -135,8 +139,6 @@ private:
         if (!Data) {
             // A text announced and then not given is a failure, not a
             // clipboard without text.
-            if (!TextAnnounced(Api))
-                return {};
             const std::wstring Reason = Error == ERROR_SUCCESS ? std::wstring() : SysErrorMessage(Error);
             throw EClipboardException(Reason.empty() ? std::wstring(lindavo::PlatformTexts::OwnerGaveNoText) : Reason);
         }

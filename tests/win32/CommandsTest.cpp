@@ -129,12 +129,13 @@ TEST_P(Paste, ClipboardTextBecomesTheWholeMemo)
     EXPECT_EQ(MemoText(), C.MemoAfter);
     EXPECT_EQ(Board->Block(), C.Block) << "reading changed the clipboard";
     if (C.Block)
-        EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData", "CloseClipboard"));
+        EXPECT_THAT(Board->Calls,
+                    ElementsAre("OpenClipboard", "IsClipboardFormatAvailable", "GetClipboardData", "CloseClipboard"));
     else
-        EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData", "IsClipboardFormatAvailable",
+        EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "IsClipboardFormatAvailable",
                                               "IsClipboardFormatAvailable", "IsClipboardFormatAvailable",
                                               "CloseClipboard"))
-            << "no text given: every text format asked for";
+            << "no text announced: every text format asked for, no owner asked";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,6 +196,8 @@ struct UndeliveredCase {
     UINT Announced;
     DWORD RenderError;
     std::wstring Message;
+    // The owner quits once asked, and its announcement goes with it.
+    bool OwnerQuits = false;
 };
 
 class PasteUndelivered : public Commands, public ::testing::WithParamInterface<UndeliveredCase> {};
@@ -205,6 +208,8 @@ TEST_P(PasteUndelivered, TextAnnouncedAndNotGivenShowsWhyAndKeepsTheMemo)
     SetMemoText(L"garde-moi\r\n");
     Board->Announced = C.Announced;
     Board->RenderError = C.RenderError;
+    if (C.OwnerQuits)
+        Board->Rendering = [State = &*Board] { State->Announced = 0; };
     Click(Form.Button1);
     EXPECT_EQ(BoxText(), C.Message);
     EXPECT_EQ(MemoText(), L"garde-moi\r\n");
@@ -222,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UndeliveredCase{"SystemReason", CF_UNICODETEXT, ERROR_NOT_ENOUGH_MEMORY,
                                       L"Impossible d'ouvrir le Presse-papiers : Pas assez de mémoire."},
                       // A code the system has no words for.
-                      UndeliveredCase{"SystemCodeWithoutWords", CF_UNICODETEXT, 0x2000FFFF, NotGiven}),
+                      UndeliveredCase{"SystemCodeWithoutWords", CF_UNICODETEXT, 0x2000FFFF, NotGiven},
+                      UndeliveredCase{"OwnerQuitsWithoutRendering", CF_UNICODETEXT, ERROR_SUCCESS, NotGiven, true}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Commands, OwnerRenderingWithinTheLimitGivesItsText)
@@ -270,12 +276,13 @@ TEST_F(Commands, SilentOwnerStopsPasteAndCopyUntilItAnswersAndItsLateTextIsDropp
     ASSERT_EQ(Boxes.Seen().size(), 3U);
     EXPECT_EQ(Boxes.Seen()[1].Text, Silent);
     EXPECT_EQ(Boxes.Seen()[2].Text, Silent);
-    EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData"));
+    EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "IsClipboardFormatAvailable", "GetClipboardData"));
     EXPECT_EQ(MemoText(), L"garde-moi\r\n");
 
     Owner->Answer.release();
     ASSERT_TRUE(Owner->Closed.try_acquire_for(10s)) << "the reading thread did not close the clipboard";
-    EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "GetClipboardData", "CloseClipboard"));
+    EXPECT_THAT(Board->Calls,
+                ElementsAre("OpenClipboard", "IsClipboardFormatAvailable", "GetClipboardData", "CloseClipboard"));
     EXPECT_EQ(MemoText(), L"garde-moi\r\n") << "the late text is dropped";
 
     // Once the owner has answered, the commands go on as before.
