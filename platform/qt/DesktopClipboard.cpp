@@ -73,8 +73,17 @@ std::optional<std::string> DesktopClipboard::ReadText(QClipboard::Mode Mode)
     const SelectionKind Which = Mode == QClipboard::Selection ? SelectionKind::Primary : SelectionKind::Clipboard;
     if (OnX11() && !OwnedHere(Mode))
         return TextOf(ReadX11Selection(Which, OwnerAnswerTime));
-    if (OnWayland() && !OwnedHere(Mode))
-        return TextOf(ReadWaylandSelection(Which, OwnerAnswerTime));
+    if (OnWayland() && !OwnedHere(Mode)) {
+        SelectionRead Read = ReadWaylandSelection(Which, OwnerAnswerTime);
+        if (Read.Result != SelectionRead::Outcome::NotSeen)
+            return TextOf(std::move(Read));
+        // Qt gives an empty text for an owner that announced text and then
+        // failed to send it.
+        std::optional<std::string> Text = TextFromQt(DesktopBoard().mimeData(Mode));
+        if (Text && Text->empty())
+            throw EClipboardException(lindavo::PlatformTexts::OwnerGaveNoText);
+        return Text;
+    }
     return TextFromQt(DesktopBoard().mimeData(Mode));
 }
 
@@ -84,8 +93,10 @@ bool DesktopClipboard::StoreText(const QString& Text)
     if (OnWayland()) {
         // Qt takes its offer for the clipboard whether or not the compositor
         // does; the compositor's announcement of it tells.
-        const unsigned Before = WaylandClipboardChanges();
+        const std::optional<unsigned> Before = WaylandClipboardChanges();
         Board.setText(Text, QClipboard::Clipboard);
+        if (!Before)
+            return Board.ownsClipboard();
         if (Board.ownsClipboard() && WaylandClipboardChanges() != Before)
             return true;
         Board.clear(QClipboard::Clipboard);

@@ -24,6 +24,9 @@ inline constexpr QStringView OwnerRefuses = u"le propriétaire du Presse-papiers
 inline constexpr QStringView OwnerSentNoText = u"le propriétaire du Presse-papiers a livré autre chose que du texte";
 // ... lost the clipboard to another program while its text was on its way;
 inline constexpr QStringView SelectionReplaced = u"un autre programme a pris le Presse-papiers pendant la lecture";
+// ... announced a text that did not arrive, where only Qt's reading of it
+// was at hand, which cannot tell how the owner failed;
+inline constexpr QStringView OwnerGaveNoText = u"le propriétaire du Presse-papiers n'a pas livré son texte";
 // ... or the display itself cannot be reached.
 inline constexpr QStringView NoDisplay = u"la connexion à l'affichage a échoué";
 // Why a drop's text could not be read, where only Qt's reading of it was at

@@ -17,7 +17,7 @@ struct SelectionRead {
         NotText,        // the owner answered with something other than text
         Replaced,       // another program took the selection during the read
         NoDisplay,      // the display could not be reached
-        NotSeen,        // the drop never reached this reader: only Qt's drop data has it
+        NotSeen,        // the selection or the drop never reached this reader: only Qt has it
     };
     Outcome Result = Outcome::NoText;
     std::string Text;

@@ -117,6 +117,12 @@ public:
         wl_registry* Registry = wl_display_get_registry(Wrapper);
         wl_registry_add_listener(Registry, &RegistryEvents, this);
         wl_display_roundtrip_queue(Display, Queue);
+        // A compositor without the wlr data-control protocol (GNOME's) gives
+        // drags, and may give the clipboard, to one data device of a program
+        // only: a second device would take them from Qt's, and the editor's
+        // drag and drop would stop. There Qt's own devices are left alone.
+        if (!DataControl)
+            return;
         if (Seat && DataManager) {
             DataDevice = wl_data_device_manager_get_data_device(DataManager, Seat);
             wl_data_device_add_listener(DataDevice, &DataDeviceEvents, this);
@@ -138,6 +144,8 @@ public:
     SelectionRead Read(SelectionKind Which, std::chrono::milliseconds StallLimit)
     {
         const std::size_t Slot = SlotOf(Which);
+        if (!(Which == SelectionKind::Primary ? static_cast<void*>(PrimaryDevice) : static_cast<void*>(DataDevice)))
+            return {Outcome::NotSeen, {}};
         // The latest offer: everything the compositor said before now. A
         // drop it gave our device as well as Qt's has reached ours by the
         // time Qt handles it.
@@ -182,8 +190,10 @@ public:
         return {Outcome::Text, OwnerTextInUtf8(std::move(Data), Type->Encoding)};
     }
 
-    unsigned ClipboardChanges()
+    std::optional<unsigned> ClipboardChanges()
     {
+        if (!DataDevice)
+            return std::nullopt;
         wl_display_roundtrip_queue(Display, Queue);
         return Changes;
     }
@@ -289,6 +299,8 @@ private:
         else if (Kind == wl_data_device_manager_interface.name && !W.DataManager)
             W.DataManager = static_cast<wl_data_device_manager*>(
                 wl_registry_bind(Registry, Name, &wl_data_device_manager_interface, std::min<uint32_t>(Version, 3)));
+        else if (Kind == "zwlr_data_control_manager_v1")
+            W.DataControl = true;
         else if (Kind == zwp_primary_selection_device_manager_v1_interface.name && !W.PrimaryManager)
             W.PrimaryManager = static_cast<zwp_primary_selection_device_manager_v1*>(
                 wl_registry_bind(Registry, Name, &zwp_primary_selection_device_manager_v1_interface, 1));
@@ -369,6 +381,7 @@ private:
     wl_seat* Seat = nullptr;
     wl_data_device_manager* DataManager = nullptr;
     zwp_primary_selection_device_manager_v1* PrimaryManager = nullptr;
+    bool DataControl = false;
     wl_data_device* DataDevice = nullptr;
     zwp_primary_selection_device_v1* PrimaryDevice = nullptr;
     std::unordered_map<wl_proxy*, OfferState> Offers;
@@ -409,8 +422,8 @@ SelectionRead ReadWaylandSelection(SelectionKind Selection, std::chrono::millise
     return Watch()->Read(Selection, StallLimit);
 }
 
-unsigned WaylandClipboardChanges()
+std::optional<unsigned> WaylandClipboardChanges()
 {
     WatchWaylandSelections();
-    return Watch() ? Watch()->ClipboardChanges() : 0;
+    return Watch() ? Watch()->ClipboardChanges() : std::nullopt;
 }

@@ -35,6 +35,7 @@
 
 #include <wayland-client.h>
 
+#include <fcntl.h>
 #include <linux/input-event-codes.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -97,6 +98,8 @@ struct Owner {
 
 void WriteAll(int Fd, std::string_view Bytes)
 {
+    // GNOME's compositor hands over a non-blocking pipe of its own.
+    ::fcntl(Fd, F_SETFL, ::fcntl(Fd, F_GETFL) & ~O_NONBLOCK);
     while (!Bytes.empty()) {
         const ssize_t Written = ::write(Fd, Bytes.data(), Bytes.size());
         if (Written <= 0)
