@@ -1,6 +1,7 @@
 // The window natively on Wayland, with the real clipboard of a headless
 // compositor: other programs (wl-copy, wl-paste, and an owner scripted to
-// fail in each way) on the other side. Run by wayland-session.sh.
+// fail in each way) on the other side. Run by wayland-session.sh (sway); the
+// tests of GnomeClipboard by gnome-session.sh, on GNOME's compositor.
 #include "ErrorBoxWatch.h"
 #include "PlatformTexts.h"
 #include "TButton.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -551,6 +553,118 @@ TEST_F(WaylandClipboard, MiddleButtonPastesTheSelection)
     Form.Memo1->ReplaceText(QString());
     QTest::mouseClick(Form.Memo1->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
     EXPECT_EQ(Form.Memo1->Text(), u"sélection\r\n"_s);
+}
+
+// GNOME's compositor, nested in an X server of its own: the user's pointer
+// and keyboard are that server's, driven here with xdotool. The window is
+// maximised, so that the compositor shows it at the origin.
+class GnomeClipboard : public WaylandClipboard {
+protected:
+    void SetUp() override
+    {
+        WaylandClipboard::SetUp();
+        Form.showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Form.windowState() & Qt::WindowMaximized; }, 5000));
+        QTest::qWait(300);
+    }
+
+    // Where a point of Widget is on the X server: Qt draws the window's
+    // frame, which comes before its content.
+    QPoint OnHost(QWidget* Widget, QPoint At) const
+    {
+        const QMargins Frame = Form.windowHandle()->frameMargins();
+        return QPoint(Frame.left(), Frame.top()) + Widget->mapTo(&Form, At);
+    }
+
+    // Runs xdotool on the session's X server while the window goes on answering.
+    static void Input(QStringList Arguments)
+    {
+        QProcess Tool;
+        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+        Environment.insert(u"DISPLAY"_s, qEnvironmentVariable("NESTED_HOST_DISPLAY"));
+        Tool.setProcessEnvironment(Environment);
+        Tool.start(u"xdotool"_s, Arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&Tool] { return Tool.state() == QProcess::NotRunning; }, 15000))
+            << "xdotool did not finish";
+        EXPECT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
+    }
+
+    static QString Coordinate(int Value) { return QString::number(Value); }
+
+    // A click of the user's on the editing area, which gives the window the focus.
+    void ClickOnMemo()
+    {
+        const QPoint At = OnHost(Form.Memo1->viewport(), Form.Memo1->viewport()->rect().center());
+        Input({u"mousemove"_s, Coordinate(At.x()), Coordinate(At.y()), u"click"_s, u"1"_s});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Form.isActiveWindow(); }, 5000)) << "the window has no focus";
+    }
+};
+
+// Coller, Trier and Copier between two other programs, byte for byte.
+TEST_F(GnomeClipboard, RoundTripThroughOtherPrograms)
+{
+    RunProgram(u"wl-copy"_s, {}, u"zèbre\nÉcrire\nabeille\r\nEcole"_s.toUtf8());
+    ClickOnMemo();
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+        return Data && Data->hasText();
+    }, 5000)) << "the clipboard's text was never announced";
+    EXPECT_EQ(Click(Form.Button1), std::nullopt);
+    EXPECT_EQ(Form.Memo1->Text(), u"zèbre\nÉcrire\nabeille\r\nEcole"_s);
+    EXPECT_EQ(Click(Form.Button2), std::nullopt);
+    const QPoint Copier = OnHost(Form.Button3, Form.Button3->rect().center());
+    Input({u"mousemove"_s, Coordinate(Copier.x()), Coordinate(Copier.y()), u"click"_s, u"1"_s});
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->ownsClipboard(); }, 5000));
+    EXPECT_EQ(RunProgram(u"wl-paste"_s, {u"--no-newline"_s}), u"abeille\r\nEcole\r\nÉcrire\r\nzèbre\r\n"_s.toUtf8());
+}
+
+// There Qt reads another program's clipboard: an owner that announces a text
+// and does not send it gives the error box, and the editing area keeps its text.
+TEST_F(GnomeClipboard, SilentOwnerShowsTheErrorBoxAndLosesNothing)
+{
+    ScriptedOwner Owner(u"silent"_s, "jamais livr\xC3\xA9");
+    ASSERT_TRUE(Owner.Ready);
+    ClickOnMemo();
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+        return Data && Data->hasText();
+    }, 5000)) << "the owner's text was never announced";
+    Form.Memo1->ReplaceText(u"à garder\r\n"_s);
+    QElapsedTimer Waited;
+    Waited.start();
+    const auto Box = Click(Form.Button1);
+    std::cout << "silent owner on GNOME: error box after " << Waited.elapsed() << " ms\n";
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(lindavo::PlatformTexts::OwnerGaveNoText) + u'.');
+    EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+}
+
+// Selected text dragged with the mouse within the editing area moves: the
+// drag reaches Qt, as the compositor gives it to one data device only.
+TEST_F(GnomeClipboard, DragWithinTheMemoMovesTheText)
+{
+    ClickOnMemo();
+    Form.Memo1->ReplaceText(u"abc def\r\nfin\r\n"_s);
+    Form.Memo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, 3L);
+    const auto PointOf = [this](long Position) {
+        return QPoint(static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, Position)),
+                      static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, Position) +
+                                       Form.Memo1->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) / 2));
+    };
+    const QPoint From = OnHost(Form.Memo1->viewport(), (PointOf(1) + PointOf(2)) / 2);
+    const QPoint To = OnHost(Form.Memo1->viewport(), StartOfLine(*Form.Memo1, 1));
+    QStringList Steps{u"mousemove"_s, Coordinate(From.x()), Coordinate(From.y()), u"mousedown"_s, u"1"_s,
+                      u"sleep"_s, u"0.3"_s};
+    // Moved a little at a time, as a hand does, for the editor to start the drag.
+    for (int Step = 1; Step <= 10; ++Step)
+        Steps << u"mousemove"_s << Coordinate(From.x() + (To.x() - From.x()) * Step / 10)
+              << Coordinate(From.y() + (To.y() - From.y()) * Step / 10) << u"sleep"_s << u"0.05"_s;
+    Steps << u"sleep"_s << u"0.5"_s << u"mouseup"_s << u"1"_s;
+    std::optional<SeenBox> Box;
+    Box = WatchForErrorBox([&] { Input(Steps); });
+    EXPECT_EQ(Box, std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Form.Memo1->Text() == u" def\r\nabcfin\r\n"_s; }, 3000))
+        << Form.Memo1->Text().toStdString();
 }
 
 } // namespace
