@@ -618,6 +618,25 @@ TEST_F(GnomeClipboard, RoundTripThroughOtherPrograms)
     EXPECT_EQ(RunProgram(u"wl-paste"_s, {u"--no-newline"_s}), u"abeille\r\nEcole\r\nÉcrire\r\nzèbre\r\n"_s.toUtf8());
 }
 
+// Large lists arrive whole through Qt's reading too.
+TEST_F(GnomeClipboard, LargeListsFromWlCopyArriveIntact)
+{
+    QFile French(u"/usr/share/dict/french"_s);
+    ASSERT_TRUE(French.open(QIODevice::ReadOnly));
+    const QByteArray Words = French.readAll();
+    for (const auto& [Name, Text] : {std::pair{"French word list", Words}, std::pair{"20 MB", LargeText(20 << 20)}}) {
+        RunProgram(u"wl-copy"_s, {}, Text);
+        ClickOnMemo();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }, 5000));
+        QElapsedTimer Waited;
+        Waited.start();
+        EXPECT_EQ(Click(Form.Button1), std::nullopt);
+        std::cout << Name << " through wl-copy on GNOME: Coller took " << Waited.elapsed() << " ms\n";
+        EXPECT_TRUE(Form.Memo1->Utf8Text() == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
+            << Name << " arrived changed";
+    }
+}
+
 // There Qt reads another program's clipboard: an owner that announces a text
 // and does not send it gives the error box, and the editing area keeps its text.
 TEST_F(GnomeClipboard, SilentOwnerShowsTheErrorBoxAndLosesNothing)
