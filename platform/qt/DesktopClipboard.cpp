@@ -74,8 +74,20 @@ std::optional<std::string> DesktopClipboard::ReadText(QClipboard::Mode Mode)
     if (OnX11() && !OwnedHere(Mode))
         return TextOf(ReadX11Selection(Which, OwnerAnswerTime));
     if (OnWayland() && !OwnedHere(Mode)) {
+        using Outcome = SelectionRead::Outcome;
         SelectionRead Read = ReadWaylandSelection(Which, OwnerAnswerTime);
-        if (Read.Result != SelectionRead::Outcome::NotSeen)
+        if (Read.Result != Outcome::NotSeen)
+            return TextOf(std::move(Read));
+        // Without a device of our own (GNOME), the compositor's X server
+        // relays the clipboard to X11 clients, which read it without focus.
+        // Where it is not there, or has not heard of the clipboard yet, Qt
+        // reads.
+        Read = ReadX11Selection(Which, OwnerAnswerTime);
+        // An owner on Wayland that closes its pipe without writing cannot be
+        // told from one offering an empty text, relayed or not.
+        if (Read.Result == Outcome::Text && Read.Text.empty())
+            Read.Result = Outcome::Refused;
+        if (Read.Result != Outcome::NoDisplay && Read.Result != Outcome::NoText)
             return TextOf(std::move(Read));
         // Qt gives an empty text for an owner that announced text and then
         // failed to send it.

@@ -637,11 +637,35 @@ TEST_F(GnomeClipboard, LargeListsFromWlCopyArriveIntact)
     }
 }
 
-// There Qt reads another program's clipboard: an owner that announces a text
-// and does not send it gives the error box, and the editing area keeps its text.
-TEST_F(GnomeClipboard, SilentOwnerShowsTheErrorBoxAndLosesNothing)
+struct GnomeOwnerCase {
+    const char* Name;
+    QString Behaviour;
+    bool ThroughXWayland;  // false: as in a session without XWayland, Qt reads
+    std::optional<QStringView> Reason;  // of the error box; none when the text goes in
+    QByteArray Offered = {};            // what the owner serves, a large text when empty
+    QString Expected = {};              // what goes in then, the large text when empty
+};
+
+class GnomeOwner : public GnomeClipboard, public ::testing::WithParamInterface<GnomeOwnerCase> {
+protected:
+    void TearDown() override
+    {
+        if (!Display.isEmpty())
+            qputenv("DISPLAY", Display);
+    }
+    QByteArray Display = qgetenv("DISPLAY");
+};
+
+// There the clipboard is read through XWayland, which GNOME's compositor
+// relays it to, or by Qt where there is no XWayland: each failing owner gives
+// the error box within about the time limit and the editing area keeps its text.
+TEST_P(GnomeOwner, CollerShowsTheErrorBoxAndLosesNothing)
 {
-    ScriptedOwner Owner(u"silent"_s, "jamais livr\xC3\xA9");
+    const GnomeOwnerCase& C = GetParam();
+    if (!C.ThroughXWayland)
+        qunsetenv("DISPLAY");
+    const QByteArray Text = C.Offered.isEmpty() ? LargeText(1 << 20) : C.Offered;
+    ScriptedOwner Owner(C.Behaviour, Text);
     ASSERT_TRUE(Owner.Ready);
     ClickOnMemo();
     ASSERT_TRUE(QTest::qWaitFor([] {
@@ -652,11 +676,36 @@ TEST_F(GnomeClipboard, SilentOwnerShowsTheErrorBoxAndLosesNothing)
     QElapsedTimer Waited;
     Waited.start();
     const auto Box = Click(Form.Button1);
-    std::cout << "silent owner on GNOME: error box after " << Waited.elapsed() << " ms\n";
+    std::cout << C.Name << " on GNOME: " << (Box ? "error box" : "no box") << " after " << Waited.elapsed() << " ms\n";
+    if (!C.Reason) {
+        EXPECT_EQ(Box, std::nullopt);
+        if (C.Expected.isEmpty())
+            EXPECT_TRUE(Form.Memo1->Utf8Text() == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
+                << "the text arrived changed";
+        else
+            EXPECT_EQ(Form.Memo1->Text(), C.Expected);
+        return;
+    }
     ASSERT_TRUE(Box.has_value()) << "no error box";
-    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(lindavo::PlatformTexts::OwnerGaveNoText) + u'.');
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(*C.Reason) + u'.');
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+    EXPECT_LT(Waited.elapsed(), 5000) << "the window stayed frozen";
 }
+
+// An owner that quits midway has no case here: the compositor asks a new
+// owner for its text at once, to keep it once the owner has gone.
+INSTANTIATE_TEST_SUITE_P(
+    Owners, GnomeOwner,
+    ::testing::Values(
+        GnomeOwnerCase{"Silent", u"silent"_s, true, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+        GnomeOwnerCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, true, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+        GnomeOwnerCase{"TricklesPastTheLimit", u"trickles"_s, true, lindavo::PlatformTexts::OwnerDoesNotAnswer},
+        GnomeOwnerCase{"SendsNothing", u"sends-nothing"_s, true, lindavo::PlatformTexts::OwnerRefuses},
+        GnomeOwnerCase{"Serves", u"serves"_s, true, std::nullopt},
+        GnomeOwnerCase{"Latin1Converted", u"latin1"_s, true, std::nullopt, "z\xE8" "bre\r\n\xC9" "cole", u"zèbre\r\nÉcole"_s},
+        GnomeOwnerCase{"SilentWithoutXWayland", u"silent"_s, false, lindavo::PlatformTexts::OwnerGaveNoText},
+        GnomeOwnerCase{"ServesWithoutXWayland", u"serves"_s, false, std::nullopt}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Selected text dragged with the mouse within the editing area moves: the
 // drag reaches Qt, as the compositor gives it to one data device only.

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs a command inside a GNOME Wayland session (mutter, GNOME's compositor,
-# nested in an X server of its own: Xvfb), and ends the session after it:
+# nested in an X server of its own: Xvfb), with XWayland, and ends the
+# session after it:
 #   gnome-session.sh COMMAND [ARGUMENT]...
 # As root, the session and the command run as the ordinary user
 # lindavo-test, created here when missing. The command gets XDG_RUNTIME_DIR,
-# WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland, and NESTED_HOST_DISPLAY, the X
-# display whose pointer and keyboard are the session's (xdotool drives them).
+# WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland, DISPLAY and XAUTHORITY (the
+# session's XWayland), and NESTED_HOST_DISPLAY, the X display whose pointer
+# and keyboard are the session's (xdotool drives them).
 # Fails, with mutter's log, when the session does not start.
 set -uo pipefail
 
@@ -48,22 +50,24 @@ if [ -z "$host" ]; then
     cat "$runtime/xvfb.log" >&2
     exit 1
 fi
-"${as_user[@]}" "${session_env[@]}" DISPLAY=":$host" mutter --nested --wayland --no-x11 >"$runtime/mutter.log" 2>&1 &
+"${as_user[@]}" "${session_env[@]}" DISPLAY=":$host" mutter --nested --wayland >"$runtime/mutter.log" 2>&1 &
 pids+=($!)
-socket=
+socket= xdisplay= xauthority=
 for _ in $(seq 200); do
     socket=$(cd "$runtime" && ls wayland-[0-9] 2>/dev/null | head -n1 || true)
-    [ -n "$socket" ] && break
+    xdisplay=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$runtime/mutter.log" | head -n1)
+    xauthority=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1 || true)
+    [ -n "$socket" ] && [ -n "$xdisplay" ] && [ -n "$xauthority" ] && break
     kill -0 "${pids[-1]}" 2>/dev/null || break
     sleep 0.1
 done
-if [ -z "$socket" ]; then
+if [ -z "$socket" ] || [ -z "$xdisplay" ] || [ -z "$xauthority" ]; then
     echo "gnome-session: mutter did not start" >&2
     cat "$runtime/mutter.log" >&2
     exit 1
 fi
 
 status=0
-"${as_user[@]}" "${session_env[@]}" WAYLAND_DISPLAY="$socket" NESTED_HOST_DISPLAY=":$host" QT_QPA_PLATFORM=wayland \
-    "$@" || status=$?
+"${as_user[@]}" "${session_env[@]}" WAYLAND_DISPLAY="$socket" DISPLAY="$xdisplay" XAUTHORITY="$xauthority" \
+    NESTED_HOST_DISPLAY=":$host" QT_QPA_PLATFORM=wayland "$@" || status=$?
 exit "$status"
