@@ -707,6 +707,98 @@ INSTANTIATE_TEST_SUITE_P(
         GnomeOwnerCase{"ServesWithoutXWayland", u"serves"_s, false, std::nullopt}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Another program whose window the user drags text from with the mouse
+// (see WaylandOwner.cpp, "drag-by-hand").
+class HandDragSource {
+public:
+    HandDragSource(const QString& Behaviour, const QByteArray& Text)
+    {
+        File.open();
+        File.write(Text);
+        File.flush();
+        Source.start(QString::fromUtf8(LINDAVO_WAYLAND_OWNER), {Behaviour, u"drag-by-hand"_s, File.fileName()});
+        Ready = Said("ready", 10000);
+    }
+    ~HandDragSource()
+    {
+        Source.kill();
+        Source.waitForFinished(5000);
+    }
+    HandDragSource(const HandDragSource&) = delete;
+    HandDragSource& operator=(const HandDragSource&) = delete;
+
+    // Whether the source says a line starting with Prefix within Timeout ms;
+    // the window goes on answering meanwhile.
+    bool Said(QByteArrayView Prefix, int Timeout)
+    {
+        return QTest::qWaitFor([&] {
+            while (Source.canReadLine())
+                if (Source.readLine().startsWith(Prefix))
+                    return true;
+            return false;
+        }, Timeout);
+    }
+
+    bool Ready = false;
+
+private:
+    QTemporaryFile File;
+    QProcess Source;
+};
+
+struct GnomeDropCase {
+    const char* Name;
+    QString Behaviour;
+    std::optional<QStringView> Reason;  // of the error box; none for a source that serves
+};
+
+class GnomeDrop : public GnomeClipboard, public ::testing::WithParamInterface<GnomeDropCase> {};
+
+// Text dragged from another program goes in at the drop position, read by
+// Qt; a source that does not hand it over gives the error box.
+TEST_P(GnomeDrop, FromAnotherProgram)
+{
+    HandDragSource Source(GetParam().Behaviour, u"déposé "_s.toUtf8());
+    ASSERT_TRUE(Source.Ready);
+    Form.Memo1->ReplaceText(u"début\r\nfin\r\n"_s);
+    // The compositor places the source's window and does not say where.
+    std::optional<QPoint> Over;
+    for (int Along = 20; Along < 600 && !Over; Along += 20) {
+        Input({u"mousemove"_s, Coordinate(Along), Coordinate(Along)});
+        if (Source.Said("over", 150))
+            Over = QPoint(Along, Along);
+    }
+    ASSERT_TRUE(Over) << "the pointer never came over the source's window";
+    const QPoint To = OnHost(Form.Memo1->viewport(), StartOfLine(*Form.Memo1, 1));
+    QStringList Steps{u"mousedown"_s, u"1"_s, u"sleep"_s, u"0.3"_s};
+    for (int Step = 1; Step <= 10; ++Step)
+        Steps << u"mousemove"_s << Coordinate(Over->x() + (To.x() - Over->x()) * Step / 10)
+              << Coordinate(Over->y() + (To.y() - Over->y()) * Step / 10) << u"sleep"_s << u"0.05"_s;
+    Steps << u"sleep"_s << u"0.5"_s << u"mouseup"_s << u"1"_s;
+    bool Ended = false;
+    const auto Box = WatchForErrorBox([&] {
+        Input(Steps);
+        Ended = Source.Said("ended", 5000);
+    });
+    if (!GetParam().Reason) {
+        EXPECT_TRUE(Ended) << "the drag's source never heard how it ended";
+        EXPECT_EQ(Box, std::nullopt);
+        EXPECT_EQ(Form.Memo1->Text(), u"début\r\ndéposé fin\r\n"_s);
+        return;
+    }
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(*GetParam().Reason) + u'.');
+    EXPECT_EQ(Form.Memo1->Text(), u"début\r\nfin\r\n"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, GnomeDrop,
+    ::testing::Values(GnomeDropCase{"Serves", u"serves"_s, std::nullopt},
+                      GnomeDropCase{"Silent", u"silent"_s, lindavo::PlatformTexts::DropNotDelivered},
+                      GnomeDropCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, lindavo::PlatformTexts::DropNotDelivered},
+                      GnomeDropCase{"SendsNothing", u"sends-nothing"_s, lindavo::PlatformTexts::DropNotDelivered}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 // Selected text dragged with the mouse within the editing area moves: the
 // drag reaches Qt, as the compositor gives it to one data device only.
 TEST_F(GnomeClipboard, DragWithinTheMemoMovesTheText)

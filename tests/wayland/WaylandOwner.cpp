@@ -30,6 +30,12 @@
 // BEHAVIOUR "elsewhere" presses at FROM over another window, moves to TO and
 // releases there, pausing as a user does, and ends: a drag the window under
 // the pointer starts, if any.
+//
+// With "drag-by-hand", the user's pointer drags (GNOME's compositor has no
+// virtual pointer): once its window is shown it prints "ready", prints
+// "over" when the pointer comes over its window, starts the drag when the
+// button is pressed there and prints "dragging", then serves the drop as
+// with "drag".
 #include "virtual-pointer-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -63,6 +69,8 @@ struct Owner {
     std::string Behaviour;
     std::string Text;
     bool Drag = false;
+    // The drag is the user's, not a virtual pointer's.
+    bool ByHand = false;
     wl_display* Display = nullptr;
     wl_compositor* Compositor = nullptr;
     wl_shm* Shm = nullptr;
@@ -443,9 +451,11 @@ const xdg_surface_listener SurfaceEvents{SurfaceConfigure};
 int main(int argc, char** argv)
 {
     Owner O;
-    O.Drag = argc == 4 && std::string_view(argv[2]) == "drag";
+    O.ByHand = argc == 4 && std::string_view(argv[2]) == "drag-by-hand";
+    O.Drag = argc == 4 && (std::string_view(argv[2]) == "drag" || O.ByHand);
     if (argc != 2 && !O.Drag) {
-        std::cerr << "usage: wayland-owner BEHAVIOUR < text\n       wayland-owner BEHAVIOUR drag TEXT-FILE\n";
+        std::cerr << "usage: wayland-owner BEHAVIOUR < text\n"
+                     "       wayland-owner BEHAVIOUR drag|drag-by-hand TEXT-FILE\n";
         return 2;
     }
     O.Behaviour = argv[1];
@@ -464,7 +474,7 @@ int main(int argc, char** argv)
     wl_display_roundtrip(O.Display);
     if (!O.Compositor || !O.Shm || !O.Shell || !O.Seat || !O.DataManager)
         return 1;
-    if (O.Drag && !O.PointerMaker) {
+    if (O.Drag && !O.ByHand && !O.PointerMaker) {
         std::cerr << "wayland-owner: the compositor offers no virtual pointer\n";
         return 1;
     }
@@ -473,7 +483,7 @@ int main(int argc, char** argv)
     O.DataDevice = wl_data_device_manager_get_data_device(O.DataManager, O.Seat);
     wl_keyboard* Keyboard = wl_seat_get_keyboard(O.Seat);
     wl_keyboard_add_listener(Keyboard, &KeyboardEvents, &O);
-    if (O.Drag)
+    if (O.Drag && !O.ByHand)
         O.Mouse = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(O.PointerMaker, O.Seat);
 
     O.Surface = wl_compositor_create_surface(O.Compositor);
@@ -486,7 +496,8 @@ int main(int argc, char** argv)
     while (!O.Configured && wl_display_dispatch(O.Display) >= 0) {
     }
     if (O.Drag) {
-        if (!WaitFor(O, [&O] { return O.Pointer != nullptr && O.Filled; })) {
+        // GNOME's compositor leaves the size to the window.
+        if (!WaitFor(O, [&O] { return O.Pointer != nullptr && (O.Filled || O.ByHand); })) {
             std::cerr << "wayland-owner: no virtual pointer on the seat, or no place for the window\n";
             return 1;
         }
@@ -497,7 +508,18 @@ int main(int argc, char** argv)
     wl_display_roundtrip(O.Display);
     std::cout << "ready" << std::endl;
 
-    if (O.Drag) {
+    if (O.ByHand) {
+        if (!WaitFor(O, [&O] { return O.PointerOver; }, std::chrono::seconds(60)))
+            return 1;
+        std::cout << "over" << std::endl;
+        if (!WaitFor(O, [&O] { return O.Pressed; }, std::chrono::seconds(60)))
+            return 1;
+        OfferText(O);
+        wl_data_source_set_actions(O.Source, WL_DATA_DEVICE_MANAGER_DND_ACTION_COPY);
+        wl_data_device_start_drag(O.DataDevice, O.Source, O.Surface, nullptr, O.PressSerial);
+        wl_display_roundtrip(O.Display);
+        std::cout << "dragging" << std::endl;
+    } else if (O.Drag) {
         Points P{};
         if (!ReadPoints(O, P)) {
             std::cerr << "wayland-owner: expected FROM-X FROM-Y TO-X TO-Y WIDTH HEIGHT\n";
