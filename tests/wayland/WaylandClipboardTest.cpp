@@ -799,6 +799,16 @@ INSTANTIATE_TEST_SUITE_P(
                       GnomeDropCase{"SendsNothing", u"sends-nothing"_s, lindavo::PlatformTexts::DropNotDelivered}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// The middle button pastes the mouse selection that another program offers.
+TEST_F(GnomeClipboard, MiddleButtonPastesTheSelection)
+{
+    RunProgram(u"wl-copy"_s, {u"--primary"_s}, "s\xC3\xA9lection\r\n");
+    ClickOnMemo();
+    Form.Memo1->ReplaceText(QString());
+    QTest::mouseClick(Form.Memo1->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Form.Memo1->Text(), u"sélection\r\n"_s);
+}
+
 // Selected text dragged with the mouse within the editing area moves: the
 // drag reaches Qt, as the compositor gives it to one data device only.
 TEST_F(GnomeClipboard, DragWithinTheMemoMovesTheText)
