@@ -148,7 +148,7 @@ void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&
 {
     const std::string_view Held = Utf8Text();
     MakeRoomForUndo(static_cast<qsizetype>(Held.size()));
-    QByteArray Removed(Held.data(), static_cast<qsizetype>(Held.size()));
+    QByteArray Removed = ByteArrayOf(Held);
     // The undo step keeps these bytes (a move keeps them where they are).
     if (InPlace.View().data() == Held.data())
         InPlace.Set(std::string_view(Removed.constData(), static_cast<std::size_t>(Removed.size())));
@@ -201,7 +201,7 @@ void TMemo::SwapStepText()
     const StepDone Step = *std::exchange(StepToSwap, std::nullopt);
     const std::string_view Held = Utf8Text();
     std::optional<QByteArray> Text =
-        Replaced.Exchange(Step.Token, QByteArray(Held.data(), static_cast<qsizetype>(Held.size())), Step.Undone);
+        Replaced.Exchange(Step.Token, ByteArrayOf(Held), Step.Undone);
     if (!Text)
         return;
     Rewrite(Text->size(), [&Text](const ByteSink& Sink) { Sink(*Text); });
