@@ -70,10 +70,10 @@ for ((r = 0; r < rounds; r++)); do
 done
 kill -INT "${perf_pids[@]}"
 wait "${perf_pids[@]}" || true
-cat "$work"/perf-0 "$work"/perf-1 >&2
 perf_pids=()
 
-# Wall times in ms, then perf's counters per round (task-clock in ms).
+# Wall times in ms, then perf's counters per round (task-clock in ms), then
+# each round of B less the round of A next to it, which load shifts least.
 for i in 0 1; do
     echo "== ${builds[$i]}"
     sort -n "$work/times-$i" | LC_ALL=C awk '{ t[NR] = $1 / 1000; s += t[NR]; q += t[NR] * t[NR] }
@@ -82,3 +82,7 @@ for i in 0 1; do
     LC_ALL=C awk -F, -v n="$rounds" '$3 ~ /task-clock|page-faults|context-switches/ {
         printf "  %s per round: %.1f\n", $3, $1 / n }' "$work/perf-$i"
 done
+echo "== ${builds[1]} less ${builds[0]}, round by round"
+paste "$work/times-1" "$work/times-0" | LC_ALL=C awk '{ print ($1 - $2) / 1000 }' | sort -n | LC_ALL=C awk '
+    { d[NR] = $1; if ($1 < 0) faster++ }
+    END { printf "median %+.1f ms, B faster in %d of %d rounds\n", (NR % 2 ? d[(NR + 1) / 2] : (d[NR / 2] + d[NR / 2 + 1]) / 2), faster, NR }'

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringEncoder>
 
-#include <algorithm>
+#include <cstring>
 
 std::string Utf8Of(QStringView Text)
 {
@@ -18,8 +18,10 @@ std::string Utf8Of(QStringView Text)
 QByteArray ByteArrayOf(std::string_view Utf8)
 {
     QByteArray Bytes(static_cast<qsizetype>(Utf8.size()), Qt::Uninitialized);
-    lindavo::PrepareLargeBlock(Bytes.data(), Utf8.size());
-    std::ranges::copy(Utf8, Bytes.begin());
+    if (!Utf8.empty()) {
+        lindavo::PrepareLargeBlock(Bytes.data(), Utf8.size());
+        std::memcpy(Bytes.data(), Utf8.data(), Utf8.size());
+    }
     return Bytes;
 }
 
