@@ -14,6 +14,10 @@ namespace lindavo {
 // fills fastest. Blocks go back to the system as soon as they are freed.
 void* AllocateLarge(std::size_t Bytes);
 void FreeLarge(void* Block, std::size_t Bytes) noexcept;
+// For a large block that another allocator gave (a string's, the toolkit's),
+// about to be written whole: asks the system to fill as much of it as it can
+// in the same fast way. Only a hint; nothing changes for the block's owner.
+void PrepareLargeBlock(void* Block, std::size_t Bytes) noexcept;
 
 // Allocates from the above. Elements made without a value are left
 // uninitialised, as they are written before being read.

@@ -3,18 +3,19 @@
 #include "ClipboardInstalled.h"
 #include "SystemClipboard.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // What the benchmarks' clipboard offers, in UTF-8 as the desktop's reader
 // hands another program's text over, and what Copier last put there.
 struct BenchClipboardState {
     std::string Offered;
-    QString Copied;
+    QByteArray Copied;
 };
 
 // A clipboard in memory that never fails, so that Coller is measured from
@@ -30,9 +31,10 @@ public:
     // no copy of it is measured that the program would not make.
     std::optional<std::string> ReadText(QClipboard::Mode) override { return std::exchange(State->Offered, {}); }
 
-    bool StoreText(const QString& Text) override
+    // Copied into a byte array of Qt's, as the desktop's clipboard hands it to Qt.
+    bool StoreText(std::string_view Utf8) override
     {
-        State->Copied = Text;
+        State->Copied = QByteArray(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
         return true;
     }
 

@@ -10,6 +10,7 @@
 #include <QMimeData>
 
 #include <chrono>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -37,6 +38,18 @@ std::optional<std::string> TextFromQt(const QMimeData* Data)
     if (!Data || !Data->hasText())
         return std::nullopt;
     return Utf8Of(Data->text());
+}
+
+const QString TextPlain = QStringLiteral("text/plain");
+
+// Text for Qt to offer, in UTF-8, the editor's encoding and what other
+// programs ask for: Qt hands these bytes over as they are, without a UTF-16
+// copy of a long text on the way in and a conversion back for each request.
+std::unique_ptr<QMimeData> TextData(const QByteArray& Utf8)
+{
+    auto Data = std::make_unique<QMimeData>();
+    Data->setData(TextPlain, Utf8);
+    return Data;
 }
 
 // The text an owner handed over; its failures as a clipboard that cannot be
@@ -99,14 +112,15 @@ std::optional<std::string> DesktopClipboard::ReadText(QClipboard::Mode Mode)
     return TextFromQt(DesktopBoard().mimeData(Mode));
 }
 
-bool DesktopClipboard::StoreText(const QString& Text)
+bool DesktopClipboard::StoreText(std::string_view Utf8)
 {
     QClipboard& Board = DesktopBoard();
+    const QByteArray Bytes = ByteArrayOf(Utf8);
     if (OnWayland()) {
         // Qt takes its offer for the clipboard whether or not the compositor
         // does; the compositor's announcement of it tells.
         const std::optional<unsigned> Before = WaylandClipboardChanges();
-        Board.setText(Text, QClipboard::Clipboard);
+        Board.setMimeData(TextData(Bytes).release(), QClipboard::Clipboard);
         if (!Before)
             return Board.ownsClipboard();
         if (Board.ownsClipboard() && WaylandClipboardChanges() != Before)
@@ -114,11 +128,11 @@ bool DesktopClipboard::StoreText(const QString& Text)
         Board.clear(QClipboard::Clipboard);
         return false;
     }
-    Board.setText(Text, QClipboard::Clipboard);
+    Board.setMimeData(TextData(Bytes).release(), QClipboard::Clipboard);
     if (OnX11())
         return Board.ownsClipboard();
     const QMimeData* Data = Board.mimeData(QClipboard::Clipboard);
-    return Data && Data->hasText() && Data->text() == Text;
+    return Data && Data->data(TextPlain) == Bytes;
 }
 
 std::optional<std::string> DroppedText(const QMimeData& Data, bool FromAnotherProgram)

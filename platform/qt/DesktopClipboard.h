@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The desktop's clipboard, shared with every other program. On X11 and on
 // Wayland the clipboard is never locked, but its owner can fail to hand over
@@ -15,7 +16,7 @@
 class DesktopClipboard final : public SystemClipboard {
 public:
     std::optional<std::string> ReadText(QClipboard::Mode Mode) override;
-    bool StoreText(const QString& Text) override;
+    bool StoreText(std::string_view Utf8) override;
 };
 
 // Starts following what other programs offer: the times of drops on X11,

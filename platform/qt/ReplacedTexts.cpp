@@ -1,9 +1,18 @@
 #include "ReplacedTexts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
-int ReplacedTexts::Add(QByteArray Text)
+ReplacedText ReplacedTextOf(std::string_view Text)
+{
+    ReplacedText Copy(Text.size());
+    if (!Text.empty())
+        std::memcpy(Copy.data(), Text.data(), Text.size());
+    return Copy;
+}
+
+int ReplacedTexts::Add(ReplacedText Text)
 {
     DropUndone();
     Held += Text.size();
@@ -11,12 +20,12 @@ int ReplacedTexts::Add(QByteArray Text)
     return NextToken++;
 }
 
-std::optional<QByteArray> ReplacedTexts::Exchange(int Token, QByteArray Current, bool Undone)
+std::optional<ReplacedText> ReplacedTexts::Exchange(int Token, ReplacedText Current, bool Undone)
 {
     const auto Found = std::ranges::find(Steps, Token, &Step::Token);
     if (Found == Steps.end())
         return std::nullopt;
-    Held += Current.size() - Found->Text.size();
+    Held = Held - Found->Text.size() + Current.size();
     Found->Undone = Undone;
     return std::exchange(Found->Text, std::move(Current));
 }

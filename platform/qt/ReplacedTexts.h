@@ -1,9 +1,15 @@
 #pragma once
 
-#include <QByteArray>
+#include "LargeBuffers.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
+
+// A text a replacement took out, in a block of its own: the system fills it
+// as fast as the sort's buffers and takes it back when the step goes.
+using ReplacedText = lindavo::LargeVector<char>;
+ReplacedText ReplacedTextOf(std::string_view Text);
 
 // The texts that whole-text replacements took out of the memo, one for each
 // such step of its undo history. Undoing a step puts its text back and keeps
@@ -15,25 +21,25 @@ public:
     // A new step that took Text out; returns the token that names it in the
     // editor's history. The undone steps are dropped with it, as the editor
     // drops what could be redone once something new is done.
-    int Add(QByteArray Text);
+    int Add(ReplacedText Text);
     // The text kept for Token, which is replaced by Current; the step is now
     // undone (or redone, if not Undone). Nothing for a token no longer kept.
-    std::optional<QByteArray> Exchange(int Token, QByteArray Current, bool Undone);
+    std::optional<ReplacedText> Exchange(int Token, ReplacedText Current, bool Undone);
     // Nothing can be redone any more.
     void DropUndone();
     void Clear();
 
     // Bytes of text held in all.
-    qsizetype Bytes() const { return Held; }
+    std::size_t Bytes() const { return Held; }
 
 private:
     struct Step {
         int Token;
-        QByteArray Text;
+        ReplacedText Text;
         bool Undone;
     };
 
     std::vector<Step> Steps;
     int NextToken = 1;
-    qsizetype Held = 0;
+    std::size_t Held = 0;
 };

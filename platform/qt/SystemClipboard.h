@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QClipboard>
-#include <QString>
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The desktop's clipboard as the clipboard object uses it: one read or one
 // write of Unicode text per call. Tests put a fake behind it.
@@ -17,10 +17,10 @@ public:
     // it holds no text. Throws EClipboardException when it cannot be opened.
     virtual std::optional<std::string> ReadText(QClipboard::Mode Mode) = 0;
 
-    // Replaces everything on the clipboard with Text. False when the
-    // clipboard did not take it. Throws EClipboardException when the
+    // Replaces everything on the clipboard with the text Utf8. False when
+    // the clipboard did not take it. Throws EClipboardException when the
     // clipboard cannot be opened.
-    virtual bool StoreText(const QString& Text) = 0;
+    virtual bool StoreText(std::string_view Utf8) = 0;
 
 protected:
     SystemClipboard() = default;

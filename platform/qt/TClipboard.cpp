@@ -28,7 +28,7 @@ std::optional<std::string> TClipboard::PasteText(QClipboard::Mode Mode) const
 
 void TClipboard::SetAsText(std::string_view Text)
 {
-    if (!System->StoreText(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()))))
+    if (!System->StoreText(Text))
         throw EOutOfResources();
 }
 

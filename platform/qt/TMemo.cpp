@@ -148,10 +148,10 @@ void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&
 {
     const std::string_view Held = Utf8Text();
     MakeRoomForUndo(static_cast<qsizetype>(Held.size()));
-    QByteArray Removed(Held.data(), static_cast<qsizetype>(Held.size()));
+    ReplacedText Removed = ReplacedTextOf(Held);
     // The undo step keeps these bytes (a move keeps them where they are).
     if (InPlace.View().data() == Held.data())
-        InPlace.Set(std::string_view(Removed.constData(), static_cast<std::size_t>(Removed.size())));
+        InPlace.Set(std::string_view(Removed.data(), Removed.size()));
     // The step is recorded on every path out: a replacement cut short
     // can still be undone.
     const auto Record = qScopeGuard([this, &Removed] {
@@ -200,16 +200,16 @@ void TMemo::SwapStepText()
         return;
     const StepDone Step = *std::exchange(StepToSwap, std::nullopt);
     const std::string_view Held = Utf8Text();
-    std::optional<QByteArray> Text =
-        Replaced.Exchange(Step.Token, QByteArray(Held.data(), static_cast<qsizetype>(Held.size())), Step.Undone);
+    std::optional<ReplacedText> Text = Replaced.Exchange(Step.Token, ReplacedTextOf(Held), Step.Undone);
     if (!Text)
         return;
-    Rewrite(Text->size(), [&Text](const ByteSink& Sink) { Sink(*Text); });
+    const QByteArrayView Bytes(Text->data(), static_cast<qsizetype>(Text->size()));
+    Rewrite(Bytes.size(), [Bytes](const ByteSink& Sink) { Sink(Bytes); });
 }
 
 void TMemo::MakeRoomForUndo(qsizetype StepBytes)
 {
-    if (Replaced.Bytes() + StepBytes > UndoBudget)
+    if (static_cast<qsizetype>(Replaced.Bytes()) + StepBytes > UndoBudget)
         EmptyUndoHistory();
 }
 

@@ -1,7 +1,11 @@
 #include "Utf8Encoding.h"
 
+#include "LargeBuffers.h"
+
 #include <QString>
 #include <QStringEncoder>
+
+#include <cstring>
 
 std::string Utf8Of(QStringView Text)
 {
@@ -9,6 +13,16 @@ std::string Utf8Of(QStringView Text)
     std::string Utf8(static_cast<std::size_t>(Utf8Size(Text)), '\0');
     Encoder.appendToBuffer(Utf8.data(), Text);
     return Utf8;
+}
+
+QByteArray ByteArrayOf(std::string_view Utf8)
+{
+    QByteArray Bytes(static_cast<qsizetype>(Utf8.size()), Qt::Uninitialized);
+    if (!Utf8.empty()) {
+        lindavo::PrepareLargeBlock(Bytes.data(), Utf8.size());
+        std::memcpy(Bytes.data(), Utf8.data(), Utf8.size());
+    }
+    return Bytes;
 }
 
 qsizetype Utf8Size(QStringView Text)

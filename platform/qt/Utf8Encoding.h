@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringView>
 
 #include <string>
+#include <string_view>
 
 // Text in UTF-8 as QStringEncoder writes it, which the editor's own text
 // and every text going into it follow: a lone surrogate becomes U+FFFD
@@ -10,6 +12,9 @@
 std::string Utf8Of(QStringView Text);
 // Bytes of Utf8Of(Text), counted without writing them.
 qsizetype Utf8Size(QStringView Text);
+// A copy of Utf8 in a byte array of Qt's, whose memory, when the text is
+// long, the system fills as fast as the sort's own buffers.
+QByteArray ByteArrayOf(std::string_view Utf8);
 
 // How another program encoded the text it hands over.
 enum class OwnerEncoding {

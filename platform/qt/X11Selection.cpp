@@ -1,5 +1,6 @@
 #include "X11Selection.h"
 
+#include "LargeBuffers.h"
 #include "Utf8Encoding.h"
 
 #include <QAbstractNativeEventFilter>
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -212,24 +214,44 @@ private:
         std::string Data;
         const Reply<xcb_get_property_reply_t> First = TakeProperty();
         if (First->type != Names[Atoms::Incr]) {
-            Append(Data, *First, Expected, Format, Target);
+            CheckPiece(*First, Expected, Format, Target);
+            Append(Data, *First);
             return Data;
         }
         // Increments: each deletion of the property asks for the next piece;
-        // an empty piece ends the text.
-        if (xcb_get_property_value_length(First.get()) >= 4)
-            Data.reserve(*static_cast<const uint32_t*>(xcb_get_property_value(First.get())));
+        // an empty piece ends the text. An owner that gives the size up front
+        // gets its pieces appended as they come. Others (xclip) do not: their
+        // pieces are kept and joined once at the end, as a text grown piece
+        // by piece would be copied into ever larger blocks, each of them
+        // fresh memory to fault in.
+        const bool SizeGiven = xcb_get_property_value_length(First.get()) >= 4;
+        if (SizeGiven)
+            Reserve(Data, *static_cast<const uint32_t*>(xcb_get_property_value(First.get())));
+        std::vector<Reply<xcb_get_property_reply_t>> Pieces;
+        std::size_t Length = 0;
         for (;;) {
             WaitFor([&](const xcb_generic_event_t& Event) {
                 const auto& Change = reinterpret_cast<const xcb_property_notify_event_t&>(Event);
                 return (Event.response_type & 0x7F) == XCB_PROPERTY_NOTIFY && Change.window == Window
                     && Change.atom == Property && Change.state == XCB_PROPERTY_NEW_VALUE;
             });
-            const Reply<xcb_get_property_reply_t> Piece = TakeProperty();
+            Reply<xcb_get_property_reply_t> Piece = TakeProperty();
             if (xcb_get_property_value_length(Piece.get()) == 0)
-                return Data;
-            Append(Data, *Piece, Expected, Format, Target);
+                break;
+            CheckPiece(*Piece, Expected, Format, Target);
+            if (SizeGiven) {
+                Append(Data, *Piece);
+            } else {
+                Length += static_cast<std::size_t>(xcb_get_property_value_length(Piece.get()));
+                Pieces.push_back(std::move(Piece));
+            }
         }
+        if (!SizeGiven) {
+            Reserve(Data, Length);
+            for (const Reply<xcb_get_property_reply_t>& Piece : Pieces)
+                Append(Data, *Piece);
+        }
+        return Data;
     }
 
     // Reads and deletes the property the owner wrote on our window.
@@ -245,13 +267,23 @@ private:
         return Answer;
     }
 
-    static void Append(std::string& Data, xcb_get_property_reply_t& Piece, xcb_atom_t Expected, uint8_t Format,
-                       xcb_atom_t Target)
+    static void Reserve(std::string& Data, std::size_t Bytes)
+    {
+        Data.reserve(Bytes);
+        lindavo::PrepareLargeBlock(Data.data(), Data.capacity());
+    }
+
+    static void CheckPiece(const xcb_get_property_reply_t& Piece, xcb_atom_t Expected, uint8_t Format,
+                           xcb_atom_t Target)
     {
         // Some owners give their format list the type TARGETS.
         const bool TypeFits = Piece.type == Expected || (Expected == XCB_ATOM_ATOM && Piece.type == Target);
         if (!TypeFits || Piece.format != Format || Piece.bytes_after != 0)
             throw Failed{Outcome::NotText};
+    }
+
+    static void Append(std::string& Data, xcb_get_property_reply_t& Piece)
+    {
         Data.append(static_cast<const char*>(xcb_get_property_value(&Piece)),
                     static_cast<std::size_t>(xcb_get_property_value_length(&Piece)));
     }

@@ -59,6 +59,16 @@ void* AllocateLarge(std::size_t Bytes)
     return Start;
 }
 
+void PrepareLargeBlock(void* Block, std::size_t Bytes) noexcept
+{
+    // Only the whole huge pages inside the block can be huge.
+    const std::uintptr_t Begin = reinterpret_cast<std::uintptr_t>(Block);
+    const std::uintptr_t Start = (Begin + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
+    const std::uintptr_t End = (Begin + Bytes) / HugePageBytes * HugePageBytes;
+    if (Start < End)
+        ::madvise(reinterpret_cast<void*>(Start), End - Start, MADV_HUGEPAGE);
+}
+
 void FreeLarge(void* Block, std::size_t Bytes) noexcept
 {
     if (Bytes < MappedFrom)

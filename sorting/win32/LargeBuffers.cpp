@@ -15,4 +15,8 @@ void FreeLarge(void* Block, std::size_t) noexcept
     ::operator delete(Block);
 }
 
+void PrepareLargeBlock(void*, std::size_t) noexcept
+{
+}
+
 } // namespace lindavo

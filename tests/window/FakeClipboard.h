@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // What the fake clipboard holds and how it is to fail.
 struct FakeClipboardState {
@@ -38,7 +40,7 @@ public:
         return Utf8Of(*Text);
     }
 
-    bool StoreText(const QString& Text) override
+    bool StoreText(std::string_view Utf8) override
     {
         if (State->HeldOpenElsewhere)
             throw EClipboardException(BusyReason);
@@ -46,7 +48,7 @@ public:
         State->Text.reset();
         if (State->RefusesText)
             return false;
-        State->Text = Text;
+        State->Text = QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
         return true;
     }
 
