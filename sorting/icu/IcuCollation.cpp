@@ -55,6 +55,7 @@ struct LanguageBinary {
 // few comparisons a unit.
 constexpr char16_t SoftHyphen = u'\u00AD';
 constexpr char16_t FirstRare = u'\u2000';
+constexpr char16_t GraphemeJoiner = u'\u034F';
 
 constexpr bool RareWhereExpected()
 {
@@ -173,28 +174,41 @@ void Split(std::u16string_view Line, SplitLine& Out)
         return;
     }
     Out.Stripped.clear();
+    // The platform reads the letters on either side of a mark or an ignored
+    // character apart (Danish "a-a" is no "aa"): a grapheme joiner, which
+    // weighs nothing, keeps ICU from taking them as one.
+    bool Joined = false;
     for (const char16_t C : Line) {
-        if (IsIgnored(C))
-            continue;
-        if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
-            Out.Marks.push_back({Out.Stripped.size(), Weight});
+        if (IsIgnored(C)) {
+            Joined = !Out.Stripped.empty();
             continue;
         }
-        if (IsRepeatMark(C) && AppendRepeated(C, Out))
+        if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
+            Out.Marks.push_back({Out.Stripped.size(), Weight});
+            Joined = !Out.Stripped.empty();
             continue;
+        }
+        if (IsRepeatMark(C) && AppendRepeated(C, Out)) {
+            Joined = false;
+            continue;
+        }
+        if (Joined)
+            Out.Stripped += GraphemeJoiner;
+        Joined = false;
         Out.Stripped += C;
     }
     Out.Letters = Out.Stripped;
 }
 
-// The lowercase of a Latin-1 letter, or 0 past Latin-1, where ICU decides.
+// The lowercase of a Latin-1 letter or of the joiner Split leaves, or 0 past
+// Latin-1, where ICU decides.
 constexpr char16_t Latin1Lowercase(char16_t C)
 {
     if (C >= u'A' && C <= u'Z')
         return static_cast<char16_t>(C + 0x20);
     if (C >= u'\u00C0' && C <= u'\u00DE' && C != u'\u00D7')
         return static_cast<char16_t>(C + 0x20);
-    return C <= u'\u00FF' ? C : 0;
+    return C <= u'\u00FF' || C == GraphemeJoiner ? C : 0;
 }
 
 // Case ignored: the collator then sees the lowercase of each letter. Lowercase
