@@ -211,22 +211,60 @@ constexpr char16_t Latin1Lowercase(char16_t C)
     return C <= u'\u00FF' || C == GraphemeJoiner ? C : 0;
 }
 
+constexpr bool IsLatin1Lower(char16_t C)
+{
+    return (C >= u'a' && C <= u'z') || C == u'\u00AA' || C == u'\u00B5' || C == u'\u00BA'
+           || (C >= u'\u00DF' && C <= u'\u00FF' && C != u'\u00F7');
+}
+
+// Text with a grapheme joiner between a lowercase letter and an uppercase one
+// after it, or Text itself where there is none: the platform forms no letter
+// of two across such a change of case (Danish "aA" is no "aa", Czech "cH" no
+// "ch"), which lowercasing would hide from ICU.
+std::u16string_view JoinedAtCaseChange(std::u16string_view Text, std::u16string& Out)
+{
+    bool AfterLower = false;
+    std::size_t Copied = 0;
+    for (std::size_t I = 0; I < Text.size();) {
+        const std::size_t Start = I;
+        UChar32 C;
+        U16_NEXT(Text.data(), I, Text.size(), C);
+        if (AfterLower && (u_isupper(C) || u_istitle(C))) {
+            if (Copied == 0)
+                Out.clear();
+            Out.append(Text.substr(Copied, Start - Copied));
+            Out += GraphemeJoiner;
+            Copied = Start;
+        }
+        AfterLower = u_islower(C);
+    }
+    if (Copied == 0)
+        return Text;
+    Out.append(Text.substr(Copied));
+    return Out;
+}
+
 // Case ignored: the collator then sees the lowercase of each letter. Lowercase
 // rather than case folding, which would turn the micro sign, a symbol to the
 // platform, into the Greek letter mu.
-void Lowercase(std::u16string_view Text, std::u16string& Out)
+void Lowercase(std::u16string_view Line, std::u16string& Out)
 {
-    // Most lines are Latin-1 (a French word list is): no need for ICU there.
-    Out.resize(Text.size());
+    // Most lines are Latin-1 (a French word list is) in one case or with
+    // capitals only after other than a lowercase letter: no need for ICU there.
+    Out.resize(Line.size());
     std::size_t Done = 0;
-    for (; Done < Text.size(); ++Done) {
-        const char16_t Lower = Latin1Lowercase(Text[Done]);
-        if (Lower == 0)
+    bool AfterLower = false;
+    for (; Done < Line.size(); ++Done) {
+        const char16_t Lower = Latin1Lowercase(Line[Done]);
+        if (Lower == 0 || (AfterLower && Lower != Line[Done]))
             break;
+        AfterLower = IsLatin1Lower(Line[Done]);
         Out[Done] = Lower;
     }
-    if (Done == Text.size())
+    if (Done == Line.size())
         return;
+    thread_local std::u16string Joined;
+    const std::u16string_view Text = JoinedAtCaseChange(Line, Joined);
     const std::int32_t Length = IcuLength(Text);
     Out.resize(Text.size() + 8);
     for (;;) {
