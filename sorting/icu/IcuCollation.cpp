@@ -14,6 +14,7 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -200,22 +201,21 @@ void Split(std::u16string_view Line, SplitLine& Out)
     Out.Letters = Out.Stripped;
 }
 
-// The lowercase of a Latin-1 letter or of the joiner Split leaves, or 0 past
-// Latin-1, where ICU decides.
-constexpr char16_t Latin1Lowercase(char16_t C)
-{
-    if (C >= u'A' && C <= u'Z')
-        return static_cast<char16_t>(C + 0x20);
-    if (C >= u'\u00C0' && C <= u'\u00DE' && C != u'\u00D7')
-        return static_cast<char16_t>(C + 0x20);
-    return C <= u'\u00FF' || C == GraphemeJoiner ? C : 0;
-}
+// Per Latin-1 character, its lowercase (low byte) and whether it is a
+// lowercase or an uppercase letter.
+constexpr std::uint16_t Latin1LowerLetter = 0x400;
+constexpr std::uint16_t Latin1UpperLetter = 0x200;
 
-constexpr bool IsLatin1Lower(char16_t C)
-{
-    return (C >= u'a' && C <= u'z') || C == u'\u00AA' || C == u'\u00B5' || C == u'\u00BA'
-           || (C >= u'\u00DF' && C <= u'\u00FF' && C != u'\u00F7');
-}
+constexpr std::array<std::uint16_t, 256> Latin1Cases = [] {
+    std::array<std::uint16_t, 256> Cases{};
+    for (std::uint16_t C = 0; C < 256; ++C) {
+        const bool Upper = (C >= u'A' && C <= u'Z') || (C >= 0xC0 && C <= 0xDE && C != 0xD7);
+        const bool Lower = (C >= u'a' && C <= u'z') || C == 0xB5 || (C >= 0xDF && C != 0xF7);
+        Cases[C] = static_cast<std::uint16_t>(Upper ? (C + 0x20) | Latin1UpperLetter
+                                                    : C | (Lower ? Latin1LowerLetter : 0));
+    }
+    return Cases;
+}();
 
 // Text with a grapheme joiner between a lowercase letter and an uppercase one
 // after it, or Text itself where there is none: the platform forms no letter
@@ -253,13 +253,21 @@ void Lowercase(std::u16string_view Line, std::u16string& Out)
     // capitals only after other than a lowercase letter: no need for ICU there.
     Out.resize(Line.size());
     std::size_t Done = 0;
-    bool AfterLower = false;
+    std::uint16_t Before = 0;
     for (; Done < Line.size(); ++Done) {
-        const char16_t Lower = Latin1Lowercase(Line[Done]);
-        if (Lower == 0 || (AfterLower && Lower != Line[Done]))
+        const char16_t C = Line[Done];
+        if (C > 0xFF) {
+            if (C != GraphemeJoiner)
+                break;
+            Out[Done] = C;
+            Before = 0;
+            continue;
+        }
+        const std::uint16_t Cases = Latin1Cases[C];
+        if ((Before >> 1) & Cases & Latin1UpperLetter)
             break;
-        AfterLower = IsLatin1Lower(Line[Done]);
-        Out[Done] = Lower;
+        Out[Done] = static_cast<char16_t>(Cases & 0xFF);
+        Before = Cases;
     }
     if (Done == Line.size())
         return;

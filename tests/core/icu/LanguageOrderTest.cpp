@@ -77,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(Contractions, LanguageOrderTest, testing::Values(
     LanguageCase {"lt_LT", u"yla", u"jis", -1},
     LanguageCase {"da_DK", u"ål", u"aal", -1}));
 
+// No letter of two across a hyphen, an ignored character or a change from
+// lowercase to uppercase: the platform reads the letters on either side apart.
+INSTANTIATE_TEST_SUITE_P(LettersKeptApart, LanguageOrderTest, testing::Values(
+    LanguageCase {"nb_NO", u"A-aksjer", u"abbed", -1},
+    LanguageCase {"nb_NO", u"la\u00ADas", u"labb", -1},
+    LanguageCase {"nb_NO", u"aAge", u"abe", -1},
+    LanguageCase {"nb_NO", u"Aage", u"zebra", 1},
+    LanguageCase {"da_DK", u"CIA-agent", u"CIAbrev", -1},
+    LanguageCase {"da_DK", u"baAl", u"baz", -1},
+    LanguageCase {"da_DK", u"AAL", u"zebra", 1},
+    LanguageCase {"cs_CZ", u"cHata", u"czar", -1},
+    LanguageCase {"cs_CZ", u"Chata", u"czar", 1}));
+
 // Ligatures: the same as their letters where the platform says so.
 INSTANTIATE_TEST_SUITE_P(Ligatures, LanguageOrderTest, testing::Values(
     LanguageCase {"fr_FR", u"æble", u"aeble", 0},
