@@ -174,7 +174,11 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
     # other pair follows from its letters.
     pairs = [u for u in order if len(u) > 1]
     after = platform.compare([(enc(u), enc(u[:-1] + "ω")) for u in pairs])
-    placeable = set(u for u in order if len(u) == 1) | set(u for u, a in zip(pairs, after) if a > 0)
+    # So is a letter and a sign that weighs nothing after it, as the sign alone
+    # weighs at the first level (Czech l·, where "l·b" orders after "la").
+    signed = platform.compare([(enc(u + "b"), enc(u[:-1] + "a")) for u in pairs])
+    placeable = set(u for u in order if len(u) == 1) | set(
+        u for u, a, s in zip(pairs, after, signed) if a > 0 or (s > 0 and not u[-1].isalpha()))
     # Some locales put their own script first ([reorder Cyrl]); the platform keeps
     # the default order of scripts, which "[reorder others]" brings back.
     default_scripts = baseline + " [reorder others]"

@@ -75,7 +75,16 @@ INSTANTIATE_TEST_SUITE_P(Contractions, LanguageOrderTest, testing::Values(
     LanguageCase {"hu_HU", u"gyár", u"gázol", 1},
     LanguageCase {"lt_LT", u"įvykis", u"yla", 1},
     LanguageCase {"lt_LT", u"yla", u"jis", -1},
-    LanguageCase {"da_DK", u"ål", u"aal", -1}));
+    LanguageCase {"da_DK", u"ål", u"aal", -1},
+    LanguageCase {"cs_CZ", u"l\u00B7b", u"la", 1},
+    LanguageCase {"cs_CZ", u"\u0140a", u"l\u00B7b", -1}));
+
+// The middle dot of Catalan l·l is the punctuation it is elsewhere, before the
+// letters: no letter of its own with the l before it.
+INSTANTIATE_TEST_SUITE_P(MiddleDot, LanguageOrderTest, testing::Values(
+    LanguageCase {"ca_ES", u"col\u00B7lecci\u00F3", u"colla", -1},
+    LanguageCase {"ca_ES", u"paral\u00B7lel", u"parallel", -1},
+    LanguageCase {"fr_FR", u"l\u00B7la", u"lla", -1}));
 
 // No letter of two across a hyphen, an ignored character or a change from
 // lowercase to uppercase: the platform reads the letters on either side apart.
