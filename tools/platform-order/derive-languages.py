@@ -118,11 +118,13 @@ def rules_for(pairs):
     return text
 
 
-def placed(differing, order, wanted, placeable):
+def placed(differing, order, wanted, placeable, spelled):
     """The rules that put right the differing neighbours (x, relation, y): y right
     after x. A pair of letters that is no letter of its own is never placed, nor
-    reset on, except as what a letter equals (ǉ = lj); a letter after one is
-    placed after the last letter before it, at the strongest level between."""
+    reset on, except as what a letter equals (ǉ = lj); a letter after one, or
+    after a letter that equals one (æ = ae, spelled), is placed after the last
+    other letter before it, at the strongest level between: after æ, ICU would
+    put it between "ae" and "af"."""
     rules = []
     for x, relation, y in differing:
         if relation == "=" and y not in placeable:
@@ -132,13 +134,13 @@ def placed(differing, order, wanted, placeable):
             # (Catalan l·): its first letter, then the rest.
             rules.append(keep_apart(y[0], y[1:]))
             continue
-        if relation != "=" and x not in placeable:
+        if relation != "=" and (x not in placeable or x in spelled):
             i = order.index(x)
-            while i > 0 and order[i] not in placeable:
+            while i > 0 and (order[i] not in placeable or order[i] in spelled):
                 i -= 1
             span = wanted[i:order.index(y)]
             x = order[i]
-            relation = min(span, key=lambda r: (r.count("<"), r != "="))
+            relation = min(span, key=lambda r: (r == "=", r.count("<")))
         rules.append((x, relation, y))
     return rules
 
@@ -179,6 +181,14 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
     signed = platform.compare([(enc(u + "b"), enc(u[:-1] + "a")) for u in pairs])
     placeable = set(u for u in order if len(u) == 1) | set(
         u for u, a, s in zip(pairs, after, signed) if a > 0 or (s > 0 and not u[-1].isalpha()))
+    # The letters equal to a pair of letters.
+    spelled, run = set(), [order[0]]
+    for unit, relation in zip(order[1:] + [None], wanted + ["<"]):
+        if relation != "=":
+            if any(len(u) > 1 for u in run):
+                spelled |= set(u for u in run if len(u) == 1)
+            run = []
+        run.append(unit)
     # Some locales put their own script first ([reorder Cyrl]); the platform keeps
     # the default order of scripts, which "[reorder others]" brings back.
     default_scripts = baseline + " [reorder others]"
@@ -205,7 +215,7 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
         if not differing or round_ == ROUNDS - 1 or set(answers) <= set(known):
             rules += kept_apart(platform, linux_program, locale, rules, order, placeable, work, language)
             return rules[len(baseline):], answers
-        tried = rules + rules_for(placed(differing, order, wanted, placeable))
+        tried = rules + rules_for(placed(differing, order, wanted, placeable, spelled))
 
 
 def main():

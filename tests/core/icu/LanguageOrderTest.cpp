@@ -63,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(OwnLettersAfterZ, LanguageOrderTest, testing::Values(
     LanguageCase {"pl_PL", u"lato", u"łapa", -1},
     LanguageCase {"pl_PL", u"łapa", u"mama", -1},
     LanguageCase {"cs_CZ", u"cena", u"čaj", -1},
-    LanguageCase {"es_ES", u"nube", u"ñu", -1}));
+    LanguageCase {"es_ES", u"nube", u"ñu", -1},
+    LanguageCase {"lv_LV", u"afrika", u"\u0101bele", -1},
+    LanguageCase {"lv_LV", u"oficieris", u"\u014Dzols", -1},
+    LanguageCase {"lv_LV", u"ikri", u"yoga", -1},
+    LanguageCase {"lv_LV", u"yoga", u"\u012Bss", -1},
+    LanguageCase {"fi_FI", u"szam", u"\u017Fam", -1},
+    LanguageCase {"fi_FI", u"\u017Fam", u"ta", -1}));
 
 // Pairs of letters that are one letter, and where a language puts one letter.
 INSTANTIATE_TEST_SUITE_P(Contractions, LanguageOrderTest, testing::Values(
