@@ -11,6 +11,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/utf16.h>
 #include <unicode/uloc.h>
+#include <unicode/uset.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
@@ -246,8 +247,9 @@ std::u16string_view JoinedAtCaseChange(std::u16string_view Text, std::u16string&
 
 // Case ignored: the collator then sees the lowercase of each letter. Lowercase
 // rather than case folding, which would turn the micro sign, a symbol to the
-// platform, into the Greek letter mu.
-void Lowercase(std::u16string_view Line, std::u16string& Out)
+// platform, into the Greek letter mu. False when Line is all Latin-1 (and
+// joiners), which has no accent on its own.
+bool Lowercase(std::u16string_view Line, std::u16string& Out)
 {
     // Most lines are Latin-1 (a French word list is) in one case or with
     // capitals only after other than a lowercase letter: no need for ICU there.
@@ -270,7 +272,7 @@ void Lowercase(std::u16string_view Line, std::u16string& Out)
         Before = Cases;
     }
     if (Done == Line.size())
-        return;
+        return false;
     thread_local std::u16string Joined;
     const std::u16string_view Text = JoinedAtCaseChange(Line, Joined);
     const std::int32_t Length = IcuLength(Text);
@@ -285,7 +287,7 @@ void Lowercase(std::u16string_view Line, std::u16string& Out)
         if (U_FAILURE(Status))
             throw std::runtime_error(CoreTexts::KeyFailed);
         Out.resize(static_cast<std::size_t>(Needed));
-        return;
+        return true;
     }
 }
 
@@ -404,6 +406,70 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, std::u16string&
     return Out;
 }
 
+// Text with a grapheme joiner before each accent that the platform weighs as
+// an accent where ICU would take it with the letter before as one letter of
+// the language: an accent after another on that letter (Finnish "ạ̈" is an a
+// with two accents, not ä with one), and the accents of a letter written as
+// one character with two of them (ǘ). Text itself where there is none.
+std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCollator& Collator,
+                                     std::u16string& Out)
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
+    if (U_FAILURE(Status))
+        throw std::runtime_error(CoreTexts::KeyFailed);
+    UChar32 Base = 0;
+    std::size_t Accents = 0;
+    bool Changed = false;
+    Out.clear();
+    for (std::size_t I = 0; I < Text.size();) {
+        UChar32 C;
+        U16_NEXT(Text.data(), I, Text.size(), C);
+        if (u_getCombiningClass(C) != 0) {
+            if (Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C))) {
+                Out += GraphemeJoiner;
+                Changed = true;
+            }
+            ++Accents;
+            AppendCodePoint(C, Out);
+            continue;
+        }
+        Base = C;
+        Accents = 0;
+        if (u_getIntPropertyValue(C, UCHAR_TRAIL_CANONICAL_COMBINING_CLASS) == 0) {
+            AppendCodePoint(C, Out);
+            continue;
+        }
+        UChar Decomposition[32];
+        const std::int32_t Length = unorm2_getDecomposition(Nfd, C, Decomposition, 32, &Status);
+        if (U_FAILURE(Status) || Length <= 0) {
+            Status = U_ZERO_ERROR;
+            AppendCodePoint(C, Out);
+            continue;
+        }
+        std::int32_t K = 0;
+        U16_NEXT(Decomposition, K, Length, Base);
+        const std::int32_t FirstAccent = K;
+        bool Letter = false;
+        while (K < Length) {
+            UChar32 Mark;
+            U16_NEXT(Decomposition, K, Length, Mark);
+            ++Accents;
+            Letter = Letter || Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+        }
+        if (Accents < 2 || !Letter) {
+            AppendCodePoint(C, Out);
+            continue;
+        }
+        AppendCodePoint(Base, Out);
+        Out += GraphemeJoiner;
+        Out.append(reinterpret_cast<const char16_t*>(Decomposition) + FirstAccent,
+                   static_cast<std::size_t>(Length - FirstAccent));
+        Changed = true;
+    }
+    return Changed ? std::u16string_view(Out) : Text;
+}
+
 // ICU takes any well-formed id, falling back to its root order for one it
 // does not know, but refuses ids it cannot parse (a language part of a dozen
 // letters, a 160-character value): those get the root order too.
@@ -504,9 +570,11 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
     const LanguageBinary* Built = LanguageRules ? nullptr : BuiltTailoring(Language, Own);
     if (!LanguageRules)
         LanguageRules = GeneratedLanguageRules(Language);
+    // Neither letters of their own nor rules of the language's: French, English.
+    const bool Neutral = !Built && Own.empty() && LanguageRules->empty();
     if (Built) {
         Collator.reset(ucol_openBinary(Built->Bytes, static_cast<std::int32_t>(Built->Size), Root(), &Status));
-    } else if (Own.empty() && LanguageRules->empty()) {
+    } else if (Neutral) {
         Collator.reset(ucol_openBinary(PlatformTailoringBinary, sizeof PlatformTailoringBinary, Root(), &Status));
     } else {
         std::u16string Rules(Own);
@@ -525,9 +593,14 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
     if (Language == "fr")
         ucol_setAttribute(Collator.get(), UCOL_FRENCH_COLLATION, UCOL_ON, &Status);
     CheckIcu(Status, IcuLocale);
+    // The neutral order's own (Cyrillic й and ї) are left to ICU, as the time
+    // to find them would be spent on every French or English list.
+    if (!Neutral)
+        FindAccentedLetters(IcuLocale);
 }
 
 PlatformCollator::PlatformCollator(const PlatformCollator& Other)
+    : AccentedLetters(Other.AccentedLetters)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -536,6 +609,47 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
 }
 
 PlatformCollator::~PlatformCollator() = default;
+
+void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
+{
+    struct CloseSet {
+        void operator()(USet* Set) const { uset_close(Set); }
+    };
+    // Those the tailorings make: ICU's root has none in the scripts of the
+    // languages that have such letters, and asking for all of them takes
+    // longer than sorting a list of a few thousand lines.
+    UErrorCode Status = U_ZERO_ERROR;
+    const std::unique_ptr<USet, CloseSet> Contractions(ucol_getTailoredSet(Collator.get(), &Status));
+    CheckIcu(Status, IcuLocale);
+    AccentedLetters.clear();
+    for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
+        UChar32 Start;
+        UChar32 End;
+        UChar Text[4];
+        const std::int32_t Length = uset_getItem(Contractions.get(), Item, &Start, &End, Text, 4, &Status);
+        if (Status == U_BUFFER_OVERFLOW_ERROR) {
+            Status = U_ZERO_ERROR;
+            continue;
+        }
+        if (Length <= 0)
+            continue;
+        std::int32_t K = 0;
+        UChar32 Base;
+        U16_NEXT(Text, K, Length, Base);
+        if (K == Length)
+            continue;
+        UChar32 Mark;
+        U16_NEXT(Text, K, Length, Mark);
+        if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0)
+            AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+    }
+    std::ranges::sort(AccentedLetters);
+}
+
+bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
+{
+    return std::ranges::binary_search(AccentedLetters, std::pair(Base, Mark));
+}
 
 const LineCollation& LineCollation::User()
 {
@@ -562,16 +676,19 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     std::u16string Ordered;
     // One buffer per thread: keys are made for every line, often on several threads.
     thread_local std::u16string Folded;
-    Lowercase(CanonicallyOrdered(Parts.Letters, Ordered), Folded);
-    const std::int32_t Length = IcuLength(Folded);
+    thread_local std::u16string Accented;
+    const bool Unicode = Lowercase(CanonicallyOrdered(Parts.Letters, Ordered), Folded);
+    const std::u16string_view Weighed =
+        Unicode && Collator.HasAccentedLetters() ? AccentsAsWritten(Folded, Collator, Accented) : Folded;
+    const std::int32_t Length = IcuLength(Weighed);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.
-    std::size_t Room = 3 * Folded.size() + 16;
+    std::size_t Room = 3 * Weighed.size() + 16;
     for (;;) {
         if (Room > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw std::length_error(CoreTexts::LineTooLong);
         Keys.resize(Start + Room);
-        const std::int32_t Needed = ucol_getSortKey(Collator.get(), Folded.data(), Length,
+        const std::int32_t Needed = ucol_getSortKey(Collator.get(), Weighed.data(), Length,
                                                     Keys.data() + Start, static_cast<std::int32_t>(Room));
         if (Needed <= 0)
             throw std::runtime_error(CoreTexts::KeyFailed);

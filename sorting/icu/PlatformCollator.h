@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct UCollator;
 
@@ -30,13 +32,21 @@ public:
 
     UCollator* get() const { return Collator.get(); }
 
+    // Whether the collator takes Base followed by Mark as one letter of the
+    // language (Finnish a and U+0308 as ä).
+    bool FormsLetter(char32_t Base, char32_t Mark) const;
+    bool HasAccentedLetters() const { return !AccentedLetters.empty(); }
+
 private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
     };
     static const UCollator* Root();
     void Open(const std::string& IcuLocale, std::optional<std::u16string_view> LanguageRules);
+    void FindAccentedLetters(const std::string& IcuLocale);
     std::unique_ptr<UCollator, CloseCollator> Collator;
+    // The pairs of a letter and a mark that are one letter, sorted.
+    std::vector<std::pair<char32_t, char32_t>> AccentedLetters;
 };
 
 } // namespace lindavo

@@ -18,8 +18,11 @@ whose relation (order_rules.levels) Linux does not give becomes a rule
 "&x REL y", which puts y right after x at that level (later rules win in ICU).
 Rules are added and tried again with linux-order --rules until nothing
 differs. French and English get none, nor does a language that differs only
-where English does: there the neutral order (derive-tailoring.py) is at fault.
-The rules of the others cover all that differs under them.
+where English does, when rules could not put English right either: there the
+neutral order (derive-tailoring.py) is at fault. Where rules could (ICU's root
+takes l· as one letter; the neutral order keeps it, as French and English
+lines almost never hold it and a rule on l costs them time on every l), each
+language gets them. The rules of a language cover all that differs under it.
 """
 import os
 import re
@@ -230,10 +233,10 @@ def main():
         for language, locale in languages:
             if language in NEUTRAL or (only and language not in only):
                 continue
-            # A language whose letters differ only where English's do needs the
-            # neutral order fixed, not rules of its own.
+            # A language whose letters differ only where English's do, and there
+            # only where no rule helps, needs the neutral order fixed.
             own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral, neutral_left)
-            if not own:
+            if not own and not neutral:
                 continue
             rules, left = derive(exe, prefix, linux_program, language, locale, work)
             for x, relation, given, y in left:

@@ -46,9 +46,6 @@ OWN_LETTERS = [chr(c) for c in range(0x0430, 0x0460)]
 EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ": "ff", "ﬁ": "fi",
               "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
 ANCHOR = "0"
-# Pairs that ICU's root takes as one letter (l· for Catalan, as l with a light
-# accent).
-ROOT_CONTRACTIONS = ["l·", "L·"]
 # Marks that repeat what stands before them: the prolonged sound marks (ー ｰ),
 # after a kana that kana's vowel or n, and the iteration marks (ゝ ゞ ヽ ヾ),
 # after a kana that kana, voiced or not; a little heavier than what they
@@ -237,12 +234,6 @@ def main():
     for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
         repeat += " " + rel + " " + rule_char(m)
     rules.append(repeat)
-    # Where the platform reads such a pair apart ("l·b" before "la": the · weighs
-    # as the punctuation it is), it weighs as its first letter, then the rest.
-    apart = platform.compare([(enc(pair + "b"), enc(pair[0] + "a")) for pair in ROOT_CONTRACTIONS])
-    for pair, a in zip(ROOT_CONTRACTIONS, apart):
-        if a < 0:
-            rules.append(" &" + rule_char(pair[0]) + " = " + rule_char(pair) + " / " + rule_char(pair[1:]))
     repeated = repeated_kana(platform)
 
     out = sys.stdout

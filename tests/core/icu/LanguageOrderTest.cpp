@@ -85,12 +85,24 @@ INSTANTIATE_TEST_SUITE_P(Contractions, LanguageOrderTest, testing::Values(
     LanguageCase {"cs_CZ", u"l\u00B7b", u"la", 1},
     LanguageCase {"cs_CZ", u"\u0140a", u"l\u00B7b", -1}));
 
+// A letter of the language written as a letter and an accent is that letter
+// only when the accent comes right after the letter: after another accent, or
+// in a character of its own with a second accent, it is an accent.
+INSTANTIATE_TEST_SUITE_P(AccentsAsWritten, LanguageOrderTest, testing::Values(
+    LanguageCase {"fi_FI", u"a\u0323\u0308", u"az", -1},
+    LanguageCase {"fi_FI", u"\u1EA1\u0308", u"az", -1},
+    LanguageCase {"fi_FI", u"\u00E4\u0323", u"zz", 1},
+    LanguageCase {"fi_FI", u"\u01D8", u"y", -1},
+    LanguageCase {"fi_FI", u"u\u0308\u0301", u"y", 1},
+    LanguageCase {"lv_LV", u"g\u0323\u0327", u"gz", -1},
+    LanguageCase {"lv_LV", u"\u0123\u0323", u"gz", 1}));
+
 // The middle dot of Catalan l·l is the punctuation it is elsewhere, before the
 // letters: no letter of its own with the l before it.
 INSTANTIATE_TEST_SUITE_P(MiddleDot, LanguageOrderTest, testing::Values(
     LanguageCase {"ca_ES", u"col\u00B7lecci\u00F3", u"colla", -1},
     LanguageCase {"ca_ES", u"paral\u00B7lel", u"parallel", -1},
-    LanguageCase {"fr_FR", u"l\u00B7la", u"lla", -1}));
+    LanguageCase {"es_ES", u"l\u00B7la", u"lla", -1}));
 
 // No letter of two across a hyphen, an ignored character or a change from
 // lowercase to uppercase: the platform reads the letters on either side apart.
