@@ -610,6 +610,17 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
 
 PlatformCollator::~PlatformCollator() = default;
 
+std::int32_t PlatformCollator::FirstPrimary(const char16_t* Text, std::int32_t Length) const
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    const std::unique_ptr<UCollationElements, CloseElements> Elements(
+        ucol_openElements(Collator.get(), Text, Length, &Status));
+    const std::int32_t Element = ucol_next(Elements.get(), &Status);
+    if (U_FAILURE(Status))
+        throw std::runtime_error(CoreTexts::KeyFailed);
+    return ucol_primaryOrder(Element);
+}
+
 void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
 {
     struct CloseSet {
@@ -640,7 +651,8 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
             continue;
         UChar32 Mark;
         U16_NEXT(Text, K, Length, Mark);
-        if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0)
+        if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
+            && FirstPrimary(Text, Length) != FirstPrimary(Text, K - U16_LENGTH(Mark)))
             AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
     }
     std::ranges::sort(AccentedLetters);
