@@ -44,6 +44,9 @@ def lowercase_letters(first, last):
 
 LATIN = (lowercase_letters(0x61, 0x7B) + lowercase_letters(0xDF, 0x100) + lowercase_letters(0x100, 0x180)
          + ["ș", "ț", "ǆ", "ǉ", "ǌ", "ǳ", "ǧ", "ǩ", "ǯ", "ǥ", "ʒ", "ə"])
+# Full-width letters follow their letter only where a rule says so: ICU moves
+# no compatibility form with the letter it tailors (Latvian y after i).
+FULL_WIDTH = lowercase_letters(0xFF41, 0xFF5B)
 # Letter pairs that some languages take as one letter (ch, cs, dzs, ll...) and
 # the spellings that ligatures and letters may stand for (æ as ae, å as aa).
 PAIRS = ["aa", "ae", "oe", "ue", "ij", "ss", "th", "ch", "cs", "cz", "dz", "dzs", "dž", "gy", "lj",
@@ -87,7 +90,7 @@ def units(language):
     own = SCRIPTS.get(language, [])
     own = own() if callable(own) else own
     latin = LATIN if language in DIGRAPH_LANGUAGES else [u for u in LATIN if u not in DIGRAPHS]
-    return list(dict.fromkeys(latin + PAIRS + own))
+    return list(dict.fromkeys(latin + FULL_WIDTH + PAIRS + own))
 
 
 def read_languages():

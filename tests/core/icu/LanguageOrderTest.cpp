@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(OwnLettersAfterZ, LanguageOrderTest, testing::Values(
     LanguageCase {"lv_LV", u"oficieris", u"\u014Dzols", -1},
     LanguageCase {"lv_LV", u"ikri", u"yoga", -1},
     LanguageCase {"lv_LV", u"yoga", u"\u012Bss", -1},
+    // The full-width y keeps its place after x.
+    LanguageCase {"lv_LV", u"xz", u"\uFF59", -1},
+    LanguageCase {"lv_LV", u"yb", u"\uFF59", -1},
     LanguageCase {"fi_FI", u"szam", u"\u017Fam", -1},
     LanguageCase {"fi_FI", u"\u017Fam", u"ta", -1}));
 
