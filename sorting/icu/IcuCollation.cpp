@@ -626,9 +626,9 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
     struct CloseSet {
         void operator()(USet* Set) const { uset_close(Set); }
     };
-    // Those the tailorings make: ICU's root has none in the scripts of the
-    // languages that have such letters, and asking for all of them takes
-    // longer than sorting a list of a few thousand lines.
+    // Those the tailorings make, the neutral order's Cyrillic ones among them:
+    // asking for ICU's root's too takes longer than sorting a list of a few
+    // thousand lines.
     UErrorCode Status = U_ZERO_ERROR;
     const std::unique_ptr<USet, CloseSet> Contractions(ucol_getTailoredSet(Collator.get(), &Status));
     CheckIcu(Status, IcuLocale);
