@@ -291,6 +291,9 @@ bool Lowercase(std::u16string_view Line, std::u16string& Out)
     }
 }
 
+// What separates the levels of an ICU sort key.
+constexpr std::uint8_t LevelSeparator = 0x01;
+
 // ICU's mark on the second half of a collation element too wide for one.
 constexpr std::int32_t ContinuationMask = 0xC0;
 
@@ -610,17 +613,6 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
 
 PlatformCollator::~PlatformCollator() = default;
 
-std::int32_t PlatformCollator::FirstPrimary(const char16_t* Text, std::int32_t Length) const
-{
-    UErrorCode Status = U_ZERO_ERROR;
-    const std::unique_ptr<UCollationElements, CloseElements> Elements(
-        ucol_openElements(Collator.get(), Text, Length, &Status));
-    const std::int32_t Element = ucol_next(Elements.get(), &Status);
-    if (U_FAILURE(Status))
-        throw std::runtime_error(CoreTexts::KeyFailed);
-    return ucol_primaryOrder(Element);
-}
-
 void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
 {
     struct CloseSet {
@@ -632,6 +624,16 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
     UErrorCode Status = U_ZERO_ERROR;
     const std::unique_ptr<USet, CloseSet> Contractions(ucol_getTailoredSet(Collator.get(), &Status));
     CheckIcu(Status, IcuLocale);
+    // The first level of a short text's sort key: what comes before the first
+    // level separator (iterating over collation elements would first make ICU
+    // go through the whole tailoring).
+    const auto Primary = [&](const UChar* Text, std::int32_t Length) {
+        std::uint8_t Key[64];
+        const std::int32_t Size = ucol_getSortKey(Collator.get(), Text, Length, Key, sizeof Key);
+        if (Size <= 0 || Size > static_cast<std::int32_t>(sizeof Key))
+            throw std::runtime_error(CoreTexts::KeyFailed);
+        return std::vector<std::uint8_t>(Key, std::find(Key, Key + Size, LevelSeparator));
+    };
     AccentedLetters.clear();
     for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
         UChar32 Start;
@@ -652,7 +654,7 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
         UChar32 Mark;
         U16_NEXT(Text, K, Length, Mark);
         if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
-            && FirstPrimary(Text, Length) != FirstPrimary(Text, K - U16_LENGTH(Mark)))
+            && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
             AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
     }
     std::ranges::sort(AccentedLetters);

@@ -47,7 +47,6 @@ private:
     static const UCollator* Root();
     void Open(const std::string& IcuLocale, std::optional<std::u16string_view> LanguageRules);
     void FindAccentedLetters(const std::string& IcuLocale);
-    std::int32_t FirstPrimary(const char16_t* Text, std::int32_t Length) const;
     std::unique_ptr<UCollator, CloseCollator> Collator;
     // The pairs of a letter and a mark that are a letter with a place of its own, sorted.
     std::vector<std::pair<char32_t, char32_t>> AccentedLetters;
