@@ -11,9 +11,11 @@
 #include <unicode/unorm2.h>
 #include <unicode/utf16.h>
 #include <unicode/uloc.h>
+#include <unicode/uset.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -55,6 +57,7 @@ struct LanguageBinary {
 // few comparisons a unit.
 constexpr char16_t SoftHyphen = u'\u00AD';
 constexpr char16_t FirstRare = u'\u2000';
+constexpr char16_t GraphemeJoiner = u'\u034F';
 
 constexpr bool RareWhereExpected()
 {
@@ -173,46 +176,105 @@ void Split(std::u16string_view Line, SplitLine& Out)
         return;
     }
     Out.Stripped.clear();
+    // The platform reads the letters on either side of a mark or an ignored
+    // character apart (Danish "a-a" is no "aa"): a grapheme joiner, which
+    // weighs nothing, keeps ICU from taking them as one.
+    bool Joined = false;
     for (const char16_t C : Line) {
-        if (IsIgnored(C))
-            continue;
-        if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
-            Out.Marks.push_back({Out.Stripped.size(), Weight});
+        if (IsIgnored(C)) {
+            Joined = !Out.Stripped.empty();
             continue;
         }
-        if (IsRepeatMark(C) && AppendRepeated(C, Out))
+        if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
+            Out.Marks.push_back({Out.Stripped.size(), Weight});
+            Joined = !Out.Stripped.empty();
             continue;
+        }
+        if (IsRepeatMark(C) && AppendRepeated(C, Out)) {
+            Joined = false;
+            continue;
+        }
+        if (Joined)
+            Out.Stripped += GraphemeJoiner;
+        Joined = false;
         Out.Stripped += C;
     }
     Out.Letters = Out.Stripped;
 }
 
-// The lowercase of a Latin-1 letter, or 0 past Latin-1, where ICU decides.
-constexpr char16_t Latin1Lowercase(char16_t C)
+// Per Latin-1 character, its lowercase (low byte) and whether it is a
+// lowercase or an uppercase letter.
+constexpr std::uint16_t Latin1LowerLetter = 0x400;
+constexpr std::uint16_t Latin1UpperLetter = 0x200;
+
+constexpr std::array<std::uint16_t, 256> Latin1Cases = [] {
+    std::array<std::uint16_t, 256> Cases{};
+    for (std::uint16_t C = 0; C < 256; ++C) {
+        const bool Upper = (C >= u'A' && C <= u'Z') || (C >= 0xC0 && C <= 0xDE && C != 0xD7);
+        const bool Lower = (C >= u'a' && C <= u'z') || C == 0xB5 || (C >= 0xDF && C != 0xF7);
+        Cases[C] = static_cast<std::uint16_t>(Upper ? (C + 0x20) | Latin1UpperLetter
+                                                    : C | (Lower ? Latin1LowerLetter : 0));
+    }
+    return Cases;
+}();
+
+// Text with a grapheme joiner between a lowercase letter and an uppercase one
+// after it, or Text itself where there is none: the platform forms no letter
+// of two across such a change of case (Danish "aA" is no "aa", Czech "cH" no
+// "ch"), which lowercasing would hide from ICU.
+std::u16string_view JoinedAtCaseChange(std::u16string_view Text, std::u16string& Out)
 {
-    if (C >= u'A' && C <= u'Z')
-        return static_cast<char16_t>(C + 0x20);
-    if (C >= u'\u00C0' && C <= u'\u00DE' && C != u'\u00D7')
-        return static_cast<char16_t>(C + 0x20);
-    return C <= u'\u00FF' ? C : 0;
+    bool AfterLower = false;
+    std::size_t Copied = 0;
+    for (std::size_t I = 0; I < Text.size();) {
+        const std::size_t Start = I;
+        UChar32 C;
+        U16_NEXT(Text.data(), I, Text.size(), C);
+        if (AfterLower && (u_isupper(C) || u_istitle(C))) {
+            if (Copied == 0)
+                Out.clear();
+            Out.append(Text.substr(Copied, Start - Copied));
+            Out += GraphemeJoiner;
+            Copied = Start;
+        }
+        AfterLower = u_islower(C);
+    }
+    if (Copied == 0)
+        return Text;
+    Out.append(Text.substr(Copied));
+    return Out;
 }
 
 // Case ignored: the collator then sees the lowercase of each letter. Lowercase
 // rather than case folding, which would turn the micro sign, a symbol to the
-// platform, into the Greek letter mu.
-void Lowercase(std::u16string_view Text, std::u16string& Out)
+// platform, into the Greek letter mu. False when Line is all Latin-1 (and
+// joiners), which has no accent on its own.
+bool Lowercase(std::u16string_view Line, std::u16string& Out)
 {
-    // Most lines are Latin-1 (a French word list is): no need for ICU there.
-    Out.resize(Text.size());
+    // Most lines are Latin-1 (a French word list is) in one case or with
+    // capitals only after other than a lowercase letter: no need for ICU there.
+    Out.resize(Line.size());
     std::size_t Done = 0;
-    for (; Done < Text.size(); ++Done) {
-        const char16_t Lower = Latin1Lowercase(Text[Done]);
-        if (Lower == 0)
+    std::uint16_t Before = 0;
+    for (; Done < Line.size(); ++Done) {
+        const char16_t C = Line[Done];
+        if (C > 0xFF) {
+            if (C != GraphemeJoiner)
+                break;
+            Out[Done] = C;
+            Before = 0;
+            continue;
+        }
+        const std::uint16_t Cases = Latin1Cases[C];
+        if ((Before >> 1) & Cases & Latin1UpperLetter)
             break;
-        Out[Done] = Lower;
+        Out[Done] = static_cast<char16_t>(Cases & 0xFF);
+        Before = Cases;
     }
-    if (Done == Text.size())
-        return;
+    if (Done == Line.size())
+        return false;
+    thread_local std::u16string Joined;
+    const std::u16string_view Text = JoinedAtCaseChange(Line, Joined);
     const std::int32_t Length = IcuLength(Text);
     Out.resize(Text.size() + 8);
     for (;;) {
@@ -225,9 +287,12 @@ void Lowercase(std::u16string_view Text, std::u16string& Out)
         if (U_FAILURE(Status))
             throw std::runtime_error(CoreTexts::KeyFailed);
         Out.resize(static_cast<std::size_t>(Needed));
-        return;
+        return true;
     }
 }
+
+// What separates the levels of an ICU sort key.
+constexpr std::uint8_t LevelSeparator = 0x01;
 
 // ICU's mark on the second half of a collation element too wide for one.
 constexpr std::int32_t ContinuationMask = 0xC0;
@@ -344,6 +409,70 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, std::u16string&
     return Out;
 }
 
+// Text with a grapheme joiner before each accent that the platform weighs as
+// an accent where ICU would take it with the letter before as one letter of
+// the language: an accent after another on that letter (Finnish "ạ̈" is an a
+// with two accents, not ä with one), and the accents of a letter written as
+// one character with two of them (ǘ). Text itself where there is none.
+std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCollator& Collator,
+                                     std::u16string& Out)
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
+    if (U_FAILURE(Status))
+        throw std::runtime_error(CoreTexts::KeyFailed);
+    UChar32 Base = 0;
+    std::size_t Accents = 0;
+    bool Changed = false;
+    Out.clear();
+    for (std::size_t I = 0; I < Text.size();) {
+        UChar32 C;
+        U16_NEXT(Text.data(), I, Text.size(), C);
+        if (u_getCombiningClass(C) != 0) {
+            if (Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C))) {
+                Out += GraphemeJoiner;
+                Changed = true;
+            }
+            ++Accents;
+            AppendCodePoint(C, Out);
+            continue;
+        }
+        Base = C;
+        Accents = 0;
+        if (u_getIntPropertyValue(C, UCHAR_TRAIL_CANONICAL_COMBINING_CLASS) == 0) {
+            AppendCodePoint(C, Out);
+            continue;
+        }
+        UChar Decomposition[32];
+        const std::int32_t Length = unorm2_getDecomposition(Nfd, C, Decomposition, 32, &Status);
+        if (U_FAILURE(Status) || Length <= 0) {
+            Status = U_ZERO_ERROR;
+            AppendCodePoint(C, Out);
+            continue;
+        }
+        std::int32_t K = 0;
+        U16_NEXT(Decomposition, K, Length, Base);
+        const std::int32_t FirstAccent = K;
+        bool Letter = false;
+        while (K < Length) {
+            UChar32 Mark;
+            U16_NEXT(Decomposition, K, Length, Mark);
+            ++Accents;
+            Letter = Letter || Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+        }
+        if (Accents < 2 || !Letter) {
+            AppendCodePoint(C, Out);
+            continue;
+        }
+        AppendCodePoint(Base, Out);
+        Out += GraphemeJoiner;
+        Out.append(reinterpret_cast<const char16_t*>(Decomposition) + FirstAccent,
+                   static_cast<std::size_t>(Length - FirstAccent));
+        Changed = true;
+    }
+    return Changed ? std::u16string_view(Out) : Text;
+}
+
 // ICU takes any well-formed id, falling back to its root order for one it
 // does not know, but refuses ids it cannot parse (a language part of a dozen
 // letters, a 160-character value): those get the root order too.
@@ -444,9 +573,11 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
     const LanguageBinary* Built = LanguageRules ? nullptr : BuiltTailoring(Language, Own);
     if (!LanguageRules)
         LanguageRules = GeneratedLanguageRules(Language);
+    // Neither letters of their own nor rules of the language's: French, English.
+    const bool Neutral = !Built && Own.empty() && LanguageRules->empty();
     if (Built) {
         Collator.reset(ucol_openBinary(Built->Bytes, static_cast<std::int32_t>(Built->Size), Root(), &Status));
-    } else if (Own.empty() && LanguageRules->empty()) {
+    } else if (Neutral) {
         Collator.reset(ucol_openBinary(PlatformTailoringBinary, sizeof PlatformTailoringBinary, Root(), &Status));
     } else {
         std::u16string Rules(Own);
@@ -465,9 +596,14 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
     if (Language == "fr")
         ucol_setAttribute(Collator.get(), UCOL_FRENCH_COLLATION, UCOL_ON, &Status);
     CheckIcu(Status, IcuLocale);
+    // The neutral order's own (Cyrillic й and ї) are left to ICU, as the time
+    // to find them would be spent on every French or English list.
+    if (!Neutral)
+        FindAccentedLetters(IcuLocale);
 }
 
 PlatformCollator::PlatformCollator(const PlatformCollator& Other)
+    : AccentedLetters(Other.AccentedLetters)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -476,6 +612,58 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
 }
 
 PlatformCollator::~PlatformCollator() = default;
+
+void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
+{
+    struct CloseSet {
+        void operator()(USet* Set) const { uset_close(Set); }
+    };
+    // Those the tailorings make, the neutral order's Cyrillic ones among them:
+    // asking for ICU's root's too takes longer than sorting a list of a few
+    // thousand lines.
+    UErrorCode Status = U_ZERO_ERROR;
+    const std::unique_ptr<USet, CloseSet> Contractions(ucol_getTailoredSet(Collator.get(), &Status));
+    CheckIcu(Status, IcuLocale);
+    // The first level of a short text's sort key: what comes before the first
+    // level separator (iterating over collation elements would first make ICU
+    // go through the whole tailoring).
+    const auto Primary = [&](const UChar* Text, std::int32_t Length) {
+        std::uint8_t Key[64];
+        const std::int32_t Size = ucol_getSortKey(Collator.get(), Text, Length, Key, sizeof Key);
+        if (Size <= 0 || Size > static_cast<std::int32_t>(sizeof Key))
+            throw std::runtime_error(CoreTexts::KeyFailed);
+        return std::vector<std::uint8_t>(Key, std::find(Key, Key + Size, LevelSeparator));
+    };
+    AccentedLetters.clear();
+    for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
+        UChar32 Start;
+        UChar32 End;
+        UChar Text[4];
+        const std::int32_t Length = uset_getItem(Contractions.get(), Item, &Start, &End, Text, 4, &Status);
+        if (Status == U_BUFFER_OVERFLOW_ERROR) {
+            Status = U_ZERO_ERROR;
+            continue;
+        }
+        if (Length <= 0)
+            continue;
+        std::int32_t K = 0;
+        UChar32 Base;
+        U16_NEXT(Text, K, Length, Base);
+        if (K == Length)
+            continue;
+        UChar32 Mark;
+        U16_NEXT(Text, K, Length, Mark);
+        if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
+            && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
+            AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+    }
+    std::ranges::sort(AccentedLetters);
+}
+
+bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
+{
+    return std::ranges::binary_search(AccentedLetters, std::pair(Base, Mark));
+}
 
 const LineCollation& LineCollation::User()
 {
@@ -502,16 +690,19 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     std::u16string Ordered;
     // One buffer per thread: keys are made for every line, often on several threads.
     thread_local std::u16string Folded;
-    Lowercase(CanonicallyOrdered(Parts.Letters, Ordered), Folded);
-    const std::int32_t Length = IcuLength(Folded);
+    thread_local std::u16string Accented;
+    const bool Unicode = Lowercase(CanonicallyOrdered(Parts.Letters, Ordered), Folded);
+    const std::u16string_view Weighed =
+        Unicode && Collator.HasAccentedLetters() ? AccentsAsWritten(Folded, Collator, Accented) : Folded;
+    const std::int32_t Length = IcuLength(Weighed);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.
-    std::size_t Room = 3 * Folded.size() + 16;
+    std::size_t Room = 3 * Weighed.size() + 16;
     for (;;) {
         if (Room > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw std::length_error(CoreTexts::LineTooLong);
         Keys.resize(Start + Room);
-        const std::int32_t Needed = ucol_getSortKey(Collator.get(), Folded.data(), Length,
+        const std::int32_t Needed = ucol_getSortKey(Collator.get(), Weighed.data(), Length,
                                                     Keys.data() + Start, static_cast<std::int32_t>(Room));
         if (Needed <= 0)
             throw std::runtime_error(CoreTexts::KeyFailed);

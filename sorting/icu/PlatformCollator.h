@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct UCollator;
 
@@ -30,13 +32,24 @@ public:
 
     UCollator* get() const { return Collator.get(); }
 
+    // Whether the collator takes Base followed by Mark as one letter of the
+    // language, with a place of its own (Finnish a and U+0308 as ä), where the
+    // platform does so only with Mark right after Base. An accented form of
+    // Base (Lithuanian ą) it weighs as Base with the sum of its accents, in
+    // whatever order they are written, as ICU weighs them in canonical order.
+    bool FormsLetter(char32_t Base, char32_t Mark) const;
+    bool HasAccentedLetters() const { return !AccentedLetters.empty(); }
+
 private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
     };
     static const UCollator* Root();
     void Open(const std::string& IcuLocale, std::optional<std::u16string_view> LanguageRules);
+    void FindAccentedLetters(const std::string& IcuLocale);
     std::unique_ptr<UCollator, CloseCollator> Collator;
+    // The pairs of a letter and a mark that are a letter with a place of its own, sorted.
+    std::vector<std::pair<char32_t, char32_t>> AccentedLetters;
 };
 
 } // namespace lindavo

@@ -18,8 +18,11 @@ whose relation (order_rules.levels) Linux does not give becomes a rule
 "&x REL y", which puts y right after x at that level (later rules win in ICU).
 Rules are added and tried again with linux-order --rules until nothing
 differs. French and English get none, nor does a language that differs only
-where English does: there the neutral order (derive-tailoring.py) is at fault.
-The rules of the others cover all that differs under them.
+where English does, when rules could not put English right either: there the
+neutral order (derive-tailoring.py) is at fault. Where rules could (ICU's root
+takes l· as one letter; the neutral order keeps it, as French and English
+lines almost never hold it and a rule on l costs them time on every l), each
+language gets them. The rules of a language cover all that differs under it.
 """
 import os
 import re
@@ -41,6 +44,9 @@ def lowercase_letters(first, last):
 
 LATIN = (lowercase_letters(0x61, 0x7B) + lowercase_letters(0xDF, 0x100) + lowercase_letters(0x100, 0x180)
          + ["ș", "ț", "ǆ", "ǉ", "ǌ", "ǳ", "ǧ", "ǩ", "ǯ", "ǥ", "ʒ", "ə"])
+# Full-width letters follow their letter only where a rule says so: ICU moves
+# no compatibility form with the letter it tailors (Latvian y after i).
+FULL_WIDTH = lowercase_letters(0xFF41, 0xFF5B)
 # Letter pairs that some languages take as one letter (ch, cs, dzs, ll...) and
 # the spellings that ligatures and letters may stand for (æ as ae, å as aa).
 PAIRS = ["aa", "ae", "oe", "ue", "ij", "ss", "th", "ch", "cs", "cz", "dz", "dzs", "dž", "gy", "lj",
@@ -84,7 +90,7 @@ def units(language):
     own = SCRIPTS.get(language, [])
     own = own() if callable(own) else own
     latin = LATIN if language in DIGRAPH_LANGUAGES else [u for u in LATIN if u not in DIGRAPHS]
-    return list(dict.fromkeys(latin + PAIRS + own))
+    return list(dict.fromkeys(latin + FULL_WIDTH + PAIRS + own))
 
 
 def read_languages():
@@ -118,11 +124,13 @@ def rules_for(pairs):
     return text
 
 
-def placed(differing, order, wanted, placeable):
+def placed(differing, order, wanted, placeable, spelled):
     """The rules that put right the differing neighbours (x, relation, y): y right
     after x. A pair of letters that is no letter of its own is never placed, nor
-    reset on, except as what a letter equals (ǉ = lj); a letter after one is
-    placed after the last letter before it, at the strongest level between."""
+    reset on, except as what a letter equals (ǉ = lj); a letter after one, or
+    after a letter that equals one (æ = ae, spelled), is placed after the last
+    other letter before it, at the strongest level between: after æ, ICU would
+    put it between "ae" and "af"."""
     rules = []
     for x, relation, y in differing:
         if relation == "=" and y not in placeable:
@@ -132,13 +140,13 @@ def placed(differing, order, wanted, placeable):
             # (Catalan l·): its first letter, then the rest.
             rules.append(keep_apart(y[0], y[1:]))
             continue
-        if relation != "=" and x not in placeable:
+        if relation != "=" and (x not in placeable or x in spelled):
             i = order.index(x)
-            while i > 0 and order[i] not in placeable:
+            while i > 0 and (order[i] not in placeable or order[i] in spelled):
                 i -= 1
             span = wanted[i:order.index(y)]
             x = order[i]
-            relation = min(span, key=lambda r: (r.count("<"), r != "="))
+            relation = min(span, key=lambda r: (r == "=", r.count("<")))
         rules.append((x, relation, y))
     return rules
 
@@ -174,7 +182,19 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
     # other pair follows from its letters.
     pairs = [u for u in order if len(u) > 1]
     after = platform.compare([(enc(u), enc(u[:-1] + "ω")) for u in pairs])
-    placeable = set(u for u in order if len(u) == 1) | set(u for u, a in zip(pairs, after) if a > 0)
+    # So is a letter and a sign that weighs nothing after it, as the sign alone
+    # weighs at the first level (Czech l·, where "l·b" orders after "la").
+    signed = platform.compare([(enc(u + "b"), enc(u[:-1] + "a")) for u in pairs])
+    placeable = set(u for u in order if len(u) == 1) | set(
+        u for u, a, s in zip(pairs, after, signed) if a > 0 or (s > 0 and not u[-1].isalpha()))
+    # The letters equal to a pair of letters.
+    spelled, run = set(), [order[0]]
+    for unit, relation in zip(order[1:] + [None], wanted + ["<"]):
+        if relation != "=":
+            if any(len(u) > 1 for u in run):
+                spelled |= set(u for u in run if len(u) == 1)
+            run = []
+        run.append(unit)
     # Some locales put their own script first ([reorder Cyrl]); the platform keeps
     # the default order of scripts, which "[reorder others]" brings back.
     default_scripts = baseline + " [reorder others]"
@@ -201,7 +221,7 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
         if not differing or round_ == ROUNDS - 1 or set(answers) <= set(known):
             rules += kept_apart(platform, linux_program, locale, rules, order, placeable, work, language)
             return rules[len(baseline):], answers
-        tried = rules + rules_for(placed(differing, order, wanted, placeable))
+        tried = rules + rules_for(placed(differing, order, wanted, placeable, spelled))
 
 
 def main():
@@ -216,10 +236,10 @@ def main():
         for language, locale in languages:
             if language in NEUTRAL or (only and language not in only):
                 continue
-            # A language whose letters differ only where English's do needs the
-            # neutral order fixed, not rules of its own.
+            # A language whose letters differ only where English's do, and there
+            # only where no rule helps, needs the neutral order fixed.
             own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral, neutral_left)
-            if not own:
+            if not own and not neutral:
                 continue
             rules, left = derive(exe, prefix, linux_program, language, locale, work)
             for x, relation, given, y in left:

@@ -63,7 +63,16 @@ INSTANTIATE_TEST_SUITE_P(OwnLettersAfterZ, LanguageOrderTest, testing::Values(
     LanguageCase {"pl_PL", u"lato", u"łapa", -1},
     LanguageCase {"pl_PL", u"łapa", u"mama", -1},
     LanguageCase {"cs_CZ", u"cena", u"čaj", -1},
-    LanguageCase {"es_ES", u"nube", u"ñu", -1}));
+    LanguageCase {"es_ES", u"nube", u"ñu", -1},
+    LanguageCase {"lv_LV", u"afrika", u"\u0101bele", -1},
+    LanguageCase {"lv_LV", u"oficieris", u"\u014Dzols", -1},
+    LanguageCase {"lv_LV", u"ikri", u"yoga", -1},
+    LanguageCase {"lv_LV", u"yoga", u"\u012Bss", -1},
+    // The full-width y keeps its place after x.
+    LanguageCase {"lv_LV", u"xz", u"\uFF59", -1},
+    LanguageCase {"lv_LV", u"yb", u"\uFF59", -1},
+    LanguageCase {"fi_FI", u"szam", u"\u017Fam", -1},
+    LanguageCase {"fi_FI", u"\u017Fam", u"ta", -1}));
 
 // Pairs of letters that are one letter, and where a language puts one letter.
 INSTANTIATE_TEST_SUITE_P(Contractions, LanguageOrderTest, testing::Values(
@@ -75,7 +84,41 @@ INSTANTIATE_TEST_SUITE_P(Contractions, LanguageOrderTest, testing::Values(
     LanguageCase {"hu_HU", u"gyár", u"gázol", 1},
     LanguageCase {"lt_LT", u"įvykis", u"yla", 1},
     LanguageCase {"lt_LT", u"yla", u"jis", -1},
-    LanguageCase {"da_DK", u"ål", u"aal", -1}));
+    LanguageCase {"da_DK", u"ål", u"aal", -1},
+    LanguageCase {"cs_CZ", u"l\u00B7b", u"la", 1},
+    LanguageCase {"cs_CZ", u"\u0140a", u"l\u00B7b", -1}));
+
+// A letter of the language written as a letter and an accent is that letter
+// only when the accent comes right after the letter: after another accent, or
+// in a character of its own with a second accent, it is an accent.
+INSTANTIATE_TEST_SUITE_P(AccentsAsWritten, LanguageOrderTest, testing::Values(
+    LanguageCase {"fi_FI", u"a\u0323\u0308", u"az", -1},
+    LanguageCase {"fi_FI", u"\u1EA1\u0308", u"az", -1},
+    LanguageCase {"fi_FI", u"\u00E4\u0323", u"zz", 1},
+    LanguageCase {"fi_FI", u"\u01D8", u"y", -1},
+    LanguageCase {"fi_FI", u"u\u0308\u0301", u"y", 1},
+    LanguageCase {"lv_LV", u"g\u0323\u0327", u"gz", -1},
+    LanguageCase {"lv_LV", u"\u0123\u0323", u"gz", 1}));
+
+// The middle dot of Catalan l·l is the punctuation it is elsewhere, before the
+// letters: no letter of its own with the l before it.
+INSTANTIATE_TEST_SUITE_P(MiddleDot, LanguageOrderTest, testing::Values(
+    LanguageCase {"ca_ES", u"col\u00B7lecci\u00F3", u"colla", -1},
+    LanguageCase {"ca_ES", u"paral\u00B7lel", u"parallel", -1},
+    LanguageCase {"es_ES", u"l\u00B7la", u"lla", -1}));
+
+// No letter of two across a hyphen, an ignored character or a change from
+// lowercase to uppercase: the platform reads the letters on either side apart.
+INSTANTIATE_TEST_SUITE_P(LettersKeptApart, LanguageOrderTest, testing::Values(
+    LanguageCase {"nb_NO", u"A-aksjer", u"abbed", -1},
+    LanguageCase {"nb_NO", u"la\u00ADas", u"labb", -1},
+    LanguageCase {"nb_NO", u"aAge", u"abe", -1},
+    LanguageCase {"nb_NO", u"Aage", u"zebra", 1},
+    LanguageCase {"da_DK", u"CIA-agent", u"CIAbrev", -1},
+    LanguageCase {"da_DK", u"baAl", u"baz", -1},
+    LanguageCase {"da_DK", u"AAL", u"zebra", 1},
+    LanguageCase {"cs_CZ", u"cHata", u"czar", -1},
+    LanguageCase {"cs_CZ", u"Chata", u"czar", 1}));
 
 // Ligatures: the same as their letters where the platform says so.
 INSTANTIATE_TEST_SUITE_P(Ligatures, LanguageOrderTest, testing::Values(
