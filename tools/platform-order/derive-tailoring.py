@@ -42,6 +42,9 @@ EXTRA = [0x02BC, 0x1680, 0x2212, 0xFEFF, 0x0131, 0x0132, 0x0133, 0x0152, 0x0153]
 EXTRA += list(range(0xFB00, 0xFB07)) + list(range(0x0363, 0x0370))
 # Letters whose accented forms ICU's root weighs as letters of their own (й).
 OWN_LETTERS = [chr(c) for c in range(0x0430, 0x0460)]
+# Between a letter and its accent in a reset, it keeps ICU from reading the two
+# as the letter of its own they spell.
+JOINER = "\u034F"
 # Letters the platform may take as two: their candidate spellings.
 EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ": "ff", "ﬁ": "fi",
               "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
@@ -199,6 +202,13 @@ def main():
     order = sort_equal_runs(order, relations)
     expansions = platform.compare([(enc(c), enc(e)) for c, e in EXPANSIONS.items()])
     equal_to = {c: e for (c, e), r in zip(EXPANSIONS.items(), expansions) if r == 0}
+    # An accented letter of its own in ICU that the platform weighs as its letter
+    # and accent (й as и and breve): as those, so that its accent falls among the
+    # others where the platform's does (ё after е̂, before е̌).
+    accented = [c for c in OWN_LETTERS if len(unicodedata.normalize("NFD", c)) == 2]
+    as_accent = levels(platform, [x for c in accented for x in (unicodedata.normalize("NFD", c)[0], c)])[::2]
+    spelled = {c: rule_char(unicodedata.normalize("NFD", c)[0] + JOINER + unicodedata.normalize("NFD", c)[1])
+               for c, relation in zip(accented, as_accent) if relation == "<<"}
 
     rules = []
     boundary = order.index(ANCHOR)
@@ -215,6 +225,9 @@ def main():
             continue
         if c in equal_to:
             rules.append(" &" + equal_to[c] + " = " + rule_char(c))
+            continue
+        if c in spelled:
+            rules.append(" &" + spelled[c] + " = " + rule_char(c))
             continue
         if relations[i - 1] == "<" and i > letters:
             continue
