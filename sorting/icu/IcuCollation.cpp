@@ -95,6 +95,12 @@ bool IsRepeatMark(char16_t C)
     return PlatformRepeatMarks.find(C) != std::u16string_view::npos;
 }
 
+// Below the first of them (U+02BC) no accent weighs otherwise at the start.
+bool IsLeadingMark(char16_t C)
+{
+    return C >= PlatformLeadingMarks.front() && PlatformLeadingMarks.find(C) != std::u16string_view::npos;
+}
+
 bool IsSpecial(char16_t C)
 {
     if (C < SoftHyphen)
@@ -163,12 +169,44 @@ bool AppendRepeated(char16_t Mark, SplitLine& Out)
     return true;
 }
 
+// The platform weighs an accent at the start of a line on a place of its own,
+// lighter than any accent on the first letter (a lone "́ab" between "ab" and
+// "áb"): the rules weigh U+034F and that accent so, right after the first
+// letter's base, where it is moved. An accent before another stays where it is.
+void MoveLeadingMark(SplitLine& Out)
+{
+    std::u16string& Text = Out.Stripped;
+    if (Text.size() < 2 || !IsLeadingMark(Text[0]) || u_getCombiningClass(Text[1]) != 0 || IsLeadingMark(Text[1]))
+        return;
+    std::size_t After = 1;
+    UChar32 First = 0;
+    U16_NEXT(Text.data(), After, Text.size(), First);
+    UErrorCode Status = U_ZERO_ERROR;
+    const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
+    UChar Decomposed[32];
+    std::int32_t Length = U_SUCCESS(Status) ? unorm2_getDecomposition(Nfd, First, Decomposed, 32, &Status) : -1;
+    if (U_FAILURE(Status) || Length < 0) {
+        Length = 0;
+        U16_APPEND_UNSAFE(Decomposed, Length, First);
+    }
+    std::int32_t Base = 0;
+    U16_FWD_1(Decomposed, Base, Length);
+    std::u16string Moved(Decomposed, Decomposed + Base);
+    Moved += u'\u034F';
+    Moved += Text[0];
+    Moved.append(Decomposed + Base, Decomposed + Length);
+    Text.replace(0, After, Moved);
+    for (MarkAt& Mark : Out.Marks)
+        Mark.Offset = Mark.Offset >= After ? Mark.Offset + Moved.size() - After : 0;
+}
+
 void Split(std::u16string_view Line, SplitLine& Out)
 {
     // Also keeps every mark's place within the 4 bytes the tie gives it.
     IcuLength(Line);
     Out.Marks.clear();
-    if (std::none_of(Line.begin(), Line.end(), IsSpecial)) {
+    const bool LeadingMark = !Line.empty() && IsLeadingMark(Line[0]);
+    if (!LeadingMark && std::none_of(Line.begin(), Line.end(), IsSpecial)) {
         Out.Letters = Line;
         return;
     }
@@ -184,6 +222,7 @@ void Split(std::u16string_view Line, SplitLine& Out)
             continue;
         Out.Stripped += C;
     }
+    MoveLeadingMark(Out);
     Out.Letters = Out.Stripped;
 }
 

@@ -124,6 +124,47 @@ def repeat_weights(platform):
     return [weights[m] for m in REPEAT_MARKS]
 
 
+def leading_marks(platform, weighed):
+    """Rules that weigh an accent at the start of a line, which the collation
+    moves after the first letter behind JOINER: the platform gives it a weight
+    of its own, between those of the accents on a letter. The accents sorted
+    on "a" ("a" + m + "b") with those at the start (m + "ab"), the bare "ab"
+    first; each at the start placed after the last one before it."""
+    text = {("on", m): "a" + m + "b" for m in weighed}
+    text.update({("start", m): m + "ab" for m in weighed})
+    text[("on", "")] = "ab"
+    back = {v: k for k, v in text.items()}
+    order = [back[l.decode()] for l in platform.sort([enc(t) for t in text.values()])]
+    order = order[order.index(("on", "")):]
+    equal = platform.compare([(enc(text[x]), enc(text[y])) for x, y in zip(order, order[1:])])
+    # In each run of equals, the accents on "a" first: those at the start reset on them.
+    runs, run = [], [order[0]]
+    for item, e in zip(order[1:], equal):
+        if e != 0:
+            runs.append(run)
+            run = []
+        run.append(item)
+    runs.append(run)
+    order = [item for run in runs for item in sorted(run, key=lambda item: item[0] != "on")]
+    equal = [0 if i > 0 else 1 for run in runs for i in range(len(run))][1:]
+    rules, placed = "", []
+    for i, (where, m) in enumerate(order):
+        if where != "start":
+            continue
+        placed.append(m)
+        before_kind, before = order[i - 1]
+        relation = " = " if equal[i - 1] == 0 else " << "
+        if before == "":
+            lightest = next(x for w, x in order if w == "on" and x)
+            rules += " &[before 2]" + rule_char(lightest) + relation
+        elif before_kind == "on":
+            rules += " &" + rule_char(before) + relation
+        else:
+            rules += relation
+        rules += rule_char(JOINER + m)
+    return rules, "".join(sorted(placed))
+
+
 def rule_char(c):
     """A character quoted for ICU's rule syntax, which skips white space left bare."""
     return "''''" if c == "'" else "'" + c + "'"
@@ -247,6 +288,8 @@ def main():
     for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
         repeat += " " + rel + " " + rule_char(m)
     rules.append(repeat)
+    leading_rules, leading = leading_marks(platform, [m for m in weighed if m not in marks])
+    rules.append(leading_rules)
     repeated = repeated_kana(platform)
 
     out = sys.stdout
@@ -280,6 +323,9 @@ def main():
         out.write('    u"' + cpp_string(repeated[i:i + len(KANA)]) + '"\n')
     out.write(";\n")
     out.write('constexpr std::u16string_view PlatformExpansions = u"' + cpp_string("".join(sorted(equal_to))) + '";\n')
+    out.write("\n// Accents that at the start of a line weigh as U+034F and the accent after the\n"
+              "// first letter (PlatformRules).\n")
+    out.write('constexpr std::u16string_view PlatformLeadingMarks = u"' + cpp_string(leading) + '";\n')
 
 
 if __name__ == "__main__":
