@@ -315,16 +315,29 @@ void CheckIcu(UErrorCode Status, const std::string& Locale)
 // long occur in no ordinary text.
 constexpr std::size_t LongestMarkRun = 32;
 
-bool HasLongMarkRun(std::u16string_view Line)
+// A letter to Unicode, an accent on the letter before it to the platform.
+constexpr UChar32 ModifierApostrophe = 0x2BC;
+
+// Whether Line is weighed in canonical decomposed form: a run of marks too long
+// for ICU's canonical ordering, or an accent after a letter that carries one
+// already (ä and acute), whose two accents the rules weigh together as the
+// platform adds them, which ICU sees only when they stand side by side.
+bool NeedsDecomposing(std::u16string_view Line)
 {
     std::size_t Run = 0;
+    UChar32 Previous = 0;
     for (std::size_t I = 0; I < Line.size();) {
         UChar32 C;
         U16_NEXT(Line.data(), I, Line.size(), C);
-        // Below U+0300 nothing is or decomposes into a combining mark.
-        Run = C >= 0x300 && u_getIntPropertyValue(C, UCHAR_LEAD_CANONICAL_COMBINING_CLASS) != 0 ? Run + 1 : 0;
+        // Below U+0300 nothing is or decomposes into a combining mark; below U+00C0
+        // nothing carries one.
+        const bool Mark = C >= 0x300 && u_getIntPropertyValue(C, UCHAR_LEAD_CANONICAL_COMBINING_CLASS) != 0;
+        if ((Mark || C == ModifierApostrophe) && Previous >= 0xC0 && u_getIntPropertyValue(Previous, UCHAR_TRAIL_CANONICAL_COMBINING_CLASS) != 0)
+            return true;
+        Run = Mark ? Run + 1 : 0;
         if (Run > LongestMarkRun)
             return true;
+        Previous = C;
     }
     return false;
 }
@@ -339,14 +352,12 @@ void AppendCodePoint(UChar32 C, std::u16string& Out)
     }
 }
 
-// Line in canonical decomposed form (NFD), built in O(n log n): every code
-// point decomposed on its own, then each run of marks stably sorted by
-// combining class, which is what canonical ordering is. The collator, which
-// normalises, gives canonically equivalent text the very same key, so the
-// order of every line stays exactly as it was; only the time is bounded.
+// Line in canonical decomposed form (NFD) where it needs it, built in
+// O(n log n): every code point decomposed on its own, then each run of marks
+// stably sorted by combining class, which is what canonical ordering is.
 std::u16string_view CanonicallyOrdered(std::u16string_view Line, std::u16string& Out)
 {
-    if (!HasLongMarkRun(Line))
+    if (!NeedsDecomposing(Line))
         return Line;
     UErrorCode Status = U_ZERO_ERROR;
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);

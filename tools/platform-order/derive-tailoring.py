@@ -45,6 +45,9 @@ OWN_LETTERS = [chr(c) for c in range(0x0430, 0x0460)]
 # Between a letter and its accent in a reset, it keeps ICU from reading the two
 # as the letter of its own they spell.
 JOINER = "\u034F"
+# Accents that lines stack on one letter (Greek ΐ, ῆ, a hand-typed ǘ): the
+# platform adds their weights, ICU weighs them one after the other.
+STACKED = "\u0300\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0313\u0314\u0323\u0327\u0328\u0342\u0345\u02BC"
 # Letters the platform may take as two: their candidate spellings.
 EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ": "ff", "ﬁ": "fi",
               "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
@@ -124,20 +127,25 @@ def repeat_weights(platform):
     return [weights[m] for m in REPEAT_MARKS]
 
 
-def leading_marks(platform, weighed):
+def accent_places(platform, weighed):
     """Rules that weigh an accent at the start of a line, which the collation
-    moves after the first letter behind JOINER: the platform gives it a weight
-    of its own, between those of the accents on a letter. The accents sorted
-    on "a" ("a" + m + "b") with those at the start (m + "ab"), the bare "ab"
-    first; each at the start placed after the last one before it."""
+    moves after the first letter behind JOINER, and two accents on one letter:
+    the platform gives the first a weight of its own and adds the two, each
+    between the weights of single accents. Each sorted on "a" ("m" + "ab",
+    "a" + m1 + m2 + "b") with the accents on "a" and the bare "ab", and placed
+    after the last one before it; a pair of accents as ICU reads them, in
+    canonical order."""
     text = {("on", m): "a" + m + "b" for m in weighed}
     text.update({("start", m): m + "ab" for m in weighed})
+    stacked = [m for m in STACKED if m in weighed]
+    text.update({("pair", x + y): "a" + x + y + "b" for x in stacked for y in stacked
+                 if x != "\u02BC" and unicodedata.normalize("NFD", "a" + x + y) == "a" + x + y})
     text[("on", "")] = "ab"
     back = {v: k for k, v in text.items()}
     order = [back[l.decode()] for l in platform.sort([enc(t) for t in text.values()])]
     order = order[order.index(("on", "")):]
     equal = platform.compare([(enc(text[x]), enc(text[y])) for x, y in zip(order, order[1:])])
-    # In each run of equals, the accents on "a" first: those at the start reset on them.
+    # In each run of equals, the accents on "a" first: the others reset on them.
     runs, run = [], [order[0]]
     for item, e in zip(order[1:], equal):
         if e != 0:
@@ -145,13 +153,14 @@ def leading_marks(platform, weighed):
             run = []
         run.append(item)
     runs.append(run)
-    order = [item for run in runs for item in sorted(run, key=lambda item: item[0] != "on")]
+    order = [item for run in runs for item in sorted(run, key=lambda item: (item[0] != "on", item))]
     equal = [0 if i > 0 else 1 for run in runs for i in range(len(run))][1:]
-    rules, placed = "", []
+    rules, leading = "", []
     for i, (where, m) in enumerate(order):
-        if where != "start":
+        if where == "on":
             continue
-        placed.append(m)
+        if where == "start":
+            leading.append(m)
         before_kind, before = order[i - 1]
         relation = " = " if equal[i - 1] == 0 else " << "
         if before == "":
@@ -161,8 +170,8 @@ def leading_marks(platform, weighed):
             rules += " &" + rule_char(before) + relation
         else:
             rules += relation
-        rules += rule_char(JOINER + m)
-    return rules, "".join(sorted(placed))
+        rules += rule_char(JOINER + m if where == "start" else m)
+    return rules, "".join(sorted(leading))
 
 
 def rule_char(c):
@@ -288,8 +297,8 @@ def main():
     for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
         repeat += " " + rel + " " + rule_char(m)
     rules.append(repeat)
-    leading_rules, leading = leading_marks(platform, [m for m in weighed if m not in marks])
-    rules.append(leading_rules)
+    accent_rules, leading = accent_places(platform, [m for m in weighed if m not in marks])
+    rules.append(accent_rules)
     repeated = repeated_kana(platform)
 
     out = sys.stdout
