@@ -95,7 +95,11 @@ bool IsRepeatMark(char16_t C)
     return PlatformRepeatMarks.find(C) != std::u16string_view::npos;
 }
 
-// Below the first of them (U+02BC) no accent weighs otherwise at the start.
+// Ignored by the collation, it keeps the accent after it from joining the
+// letter before it into a letter of its own.
+constexpr char16_t Joiner = u'\u034F';
+
+// Below the first of them no accent weighs otherwise at the start.
 bool IsLeadingMark(char16_t C)
 {
     return C >= PlatformLeadingMarks.front() && PlatformLeadingMarks.find(C) != std::u16string_view::npos;
@@ -169,11 +173,29 @@ bool AppendRepeated(char16_t Mark, SplitLine& Out)
     return true;
 }
 
+// Whether the collator weighs A and B alike at the first level (é as e, not
+// Slovenian č as c).
+bool SameFirstLevel(const UCollator* Collator, std::u16string_view A, std::u16string_view B)
+{
+    std::uint8_t KeyA[64];
+    std::uint8_t KeyB[64];
+    const std::int32_t LengthA = ucol_getSortKey(Collator, A.data(), IcuLength(A), KeyA, sizeof KeyA);
+    const std::int32_t LengthB = ucol_getSortKey(Collator, B.data(), IcuLength(B), KeyB, sizeof KeyB);
+    if (LengthA <= 0 || LengthB <= 0 || LengthA > static_cast<std::int32_t>(sizeof KeyA)
+        || LengthB > static_cast<std::int32_t>(sizeof KeyB))
+        return false;
+    // The first level ends at the first level separator.
+    const auto EndA = std::find(KeyA, KeyA + LengthA, std::uint8_t{1});
+    const auto EndB = std::find(KeyB, KeyB + LengthB, std::uint8_t{1});
+    return std::equal(KeyA, EndA, KeyB, EndB);
+}
+
 // The platform weighs an accent at the start of a line on a place of its own,
 // lighter than any accent on the first letter (a lone "́ab" between "ab" and
 // "áb"): the rules weigh U+034F and that accent so, right after the first
-// letter's base, where it is moved. An accent before another stays where it is.
-void MoveLeadingMark(SplitLine& Out)
+// letter's base, where it is moved; after the whole letter where that is a
+// letter of its own (Slovenian č). An accent before another stays where it is.
+void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
 {
     std::u16string& Text = Out.Stripped;
     if (Text.size() < 2 || !IsLeadingMark(Text[0]) || u_getCombiningClass(Text[1]) != 0 || IsLeadingMark(Text[1]))
@@ -185,14 +207,19 @@ void MoveLeadingMark(SplitLine& Out)
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
     UChar Decomposed[32];
     std::int32_t Length = U_SUCCESS(Status) ? unorm2_getDecomposition(Nfd, First, Decomposed, 32, &Status) : -1;
-    if (U_FAILURE(Status) || Length < 0) {
+    std::int32_t Base = 0;
+    if (U_SUCCESS(Status) && Length > 0) {
+        U16_FWD_1(Decomposed, Base, Length);
+        if (!SameFirstLevel(Collator, std::u16string_view(Text.data() + 1, After - 1),
+                            std::u16string_view(Decomposed, static_cast<std::size_t>(Base))))
+            Base = Length;
+    } else {
         Length = 0;
         U16_APPEND_UNSAFE(Decomposed, Length, First);
+        Base = Length;
     }
-    std::int32_t Base = 0;
-    U16_FWD_1(Decomposed, Base, Length);
     std::u16string Moved(Decomposed, Decomposed + Base);
-    Moved += u'\u034F';
+    Moved += Joiner;
     Moved += Text[0];
     Moved.append(Decomposed + Base, Decomposed + Length);
     Text.replace(0, After, Moved);
@@ -200,7 +227,7 @@ void MoveLeadingMark(SplitLine& Out)
         Mark.Offset = Mark.Offset >= After ? Mark.Offset + Moved.size() - After : 0;
 }
 
-void Split(std::u16string_view Line, SplitLine& Out)
+void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
 {
     // Also keeps every mark's place within the 4 bytes the tie gives it.
     IcuLength(Line);
@@ -222,7 +249,7 @@ void Split(std::u16string_view Line, SplitLine& Out)
             continue;
         Out.Stripped += C;
     }
-    MoveLeadingMark(Out);
+    MoveLeadingMark(Collator, Out);
     Out.Letters = Out.Stripped;
 }
 
@@ -548,7 +575,7 @@ int LineCollation::ReferenceCompare(std::u16string_view S1, std::u16string_view 
 std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::uint8_t>& Keys) const
 {
     SplitLine Parts;
-    Split(Line, Parts);
+    Split(Collator.get(), Line, Parts);
     std::u16string Ordered;
     // One buffer per thread: keys are made for every line, often on several threads.
     thread_local std::u16string Folded;

@@ -136,7 +136,8 @@ def accent_places(platform, weighed):
     after the last one before it; a pair of accents as ICU reads them, in
     canonical order."""
     text = {("on", m): "a" + m + "b" for m in weighed}
-    text.update({("start", m): m + "ab" for m in weighed})
+    # ʼ at the start is a letter to the platform, after the others.
+    text.update({("start", m): m + "ab" for m in weighed if m != "\u02BC"})
     stacked = [m for m in STACKED if m in weighed]
     text.update({("pair", x + y): "a" + x + y + "b" for x in stacked for y in stacked
                  if x != "\u02BC" and unicodedata.normalize("NFD", "a" + x + y) == "a" + x + y})
