@@ -263,22 +263,56 @@ constexpr char16_t Latin1Lowercase(char16_t C)
     return C <= u'\u00FF' ? C : 0;
 }
 
+constexpr bool IsLatin1Small(char16_t C)
+{
+    return (C >= u'a' && C <= u'z') || (C >= u'\u00DF' && C <= u'\u00FF' && C != u'\u00F7');
+}
+
+// Text with U+034F between a small letter and a capital after it: the platform
+// joins two letters into one of the language's (Czech ch, Danish aa) in any
+// case but a capital after a small one ("cH" is c and h), and ICU, which sees
+// only small letters, joins nothing across U+034F.
+std::u16string_view CapitalsApart(std::u16string_view Text, std::u16string& Out)
+{
+    Out.clear();
+    bool Small = false;
+    for (std::size_t I = 0; I < Text.size();) {
+        const std::size_t Start = I;
+        UChar32 C;
+        U16_NEXT(Text.data(), I, Text.size(), C);
+        const bool Capital = u_isUUppercase(C) || u_istitle(C);
+        if (Capital && Small) {
+            if (Out.empty())
+                Out.assign(Text.substr(0, Start));
+            Out += Joiner;
+        }
+        if (!Out.empty())
+            Out.append(Text.substr(Start, I - Start));
+        Small = u_isULowercase(C);
+    }
+    return Out.empty() ? Text : std::u16string_view(Out);
+}
+
 // Case ignored: the collator then sees the lowercase of each letter. Lowercase
 // rather than case folding, which would turn the micro sign, a symbol to the
 // platform, into the Greek letter mu.
-void Lowercase(std::u16string_view Text, std::u16string& Out)
+void Lowercase(std::u16string_view Line, std::u16string& Out)
 {
     // Most lines are Latin-1 (a French word list is): no need for ICU there.
-    Out.resize(Text.size());
+    Out.resize(Line.size());
     std::size_t Done = 0;
-    for (; Done < Text.size(); ++Done) {
-        const char16_t Lower = Latin1Lowercase(Text[Done]);
-        if (Lower == 0)
+    bool Small = false;
+    for (; Done < Line.size(); ++Done) {
+        const char16_t Lower = Latin1Lowercase(Line[Done]);
+        if (Lower == 0 || (Small && Lower != Line[Done]))
             break;
         Out[Done] = Lower;
+        Small = IsLatin1Small(Line[Done]);
     }
-    if (Done == Text.size())
+    if (Done == Line.size())
         return;
+    thread_local std::u16string Apart;
+    const std::u16string_view Text = CapitalsApart(Line, Apart);
     const std::int32_t Length = IcuLength(Text);
     Out.resize(Text.size() + 8);
     for (;;) {
