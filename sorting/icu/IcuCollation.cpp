@@ -238,15 +238,24 @@ void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
         return;
     }
     Out.Stripped.clear();
+    // The letters on either side of a mark taken out are never one letter to the
+    // platform (Croatian l-j is l and j): U+034F keeps ICU from joining them.
+    bool Apart = false;
     for (const char16_t C : Line) {
-        if (IsIgnored(C))
+        if (IsIgnored(C)) {
+            Apart = true;
             continue;
+        }
         if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
             Out.Marks.push_back({Out.Stripped.size(), Weight});
+            Apart = true;
             continue;
         }
         if (IsRepeatMark(C) && AppendRepeated(C, Out))
             continue;
+        if (Apart && !Out.Stripped.empty() && u_getCombiningClass(C) == 0)
+            Out.Stripped += Joiner;
+        Apart = false;
         Out.Stripped += C;
     }
     MoveLeadingMark(Collator, Out);
