@@ -310,13 +310,11 @@ void Lowercase(std::u16string_view Line, std::u16string& Out)
     // Most lines are Latin-1 (a French word list is): no need for ICU there.
     Out.resize(Line.size());
     std::size_t Done = 0;
-    bool Small = false;
     for (; Done < Line.size(); ++Done) {
         const char16_t Lower = Latin1Lowercase(Line[Done]);
-        if (Lower == 0 || (Small && Lower != Line[Done]))
+        if (Lower == 0 || (Lower != Line[Done] && Done > 0 && IsLatin1Small(Line[Done - 1])))
             break;
         Out[Done] = Lower;
-        Small = IsLatin1Small(Line[Done]);
     }
     if (Done == Line.size())
         return;
@@ -395,19 +393,27 @@ constexpr UChar32 ModifierApostrophe = 0x2BC;
 bool NeedsDecomposing(std::u16string_view Line)
 {
     std::size_t Run = 0;
-    UChar32 Previous = 0;
     for (std::size_t I = 0; I < Line.size();) {
+        const std::size_t Start = I;
         UChar32 C;
         U16_NEXT(Line.data(), I, Line.size(), C);
-        // Below U+0300 nothing is or decomposes into a combining mark; below U+00C0
+        // Below U+02BC nothing is a combining mark or starts with one; below U+00C0
         // nothing carries one.
+        if (C < ModifierApostrophe) {
+            Run = 0;
+            continue;
+        }
         const bool Mark = C >= 0x300 && u_getIntPropertyValue(C, UCHAR_LEAD_CANONICAL_COMBINING_CLASS) != 0;
-        if ((Mark || C == ModifierApostrophe) && Previous >= 0xC0 && u_getIntPropertyValue(Previous, UCHAR_TRAIL_CANONICAL_COMBINING_CLASS) != 0)
-            return true;
+        if ((Mark || C == ModifierApostrophe) && Start > 0) {
+            std::size_t At = Start;
+            UChar32 Previous;
+            U16_PREV(Line.data(), 0, At, Previous);
+            if (Previous >= 0xC0 && u_getIntPropertyValue(Previous, UCHAR_TRAIL_CANONICAL_COMBINING_CLASS) != 0)
+                return true;
+        }
         Run = Mark ? Run + 1 : 0;
         if (Run > LongestMarkRun)
             return true;
-        Previous = C;
     }
     return false;
 }
