@@ -94,6 +94,20 @@ INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguageOrderTest, testing::Values(
     LanguageCase {"ko_KR", u"가나", u"나라", -1},
     LanguageCase {"zh_CN", u"中国", u"人民", 1}));
 
+// Two letters are one letter of the language only when nothing stands between
+// them and the second is no capital after a small first: Czech cH and c-h are
+// c and h, Croatian lJ and l-j are l and j.
+INSTANTIATE_TEST_SUITE_P(ContractionsKeptApart, LanguageOrderTest, testing::Values(
+    LanguageCase {"cs_CZ", u"hz", u"Cha", -1},
+    LanguageCase {"cs_CZ", u"cHa", u"cia", -1},
+    LanguageCase {"cs_CZ", u"c-ha", u"cia", -1},
+    LanguageCase {"cs_CZ", u"c\u00ADha", u"cia", -1},
+    LanguageCase {"hr_HR", u"lz", u"lja", -1},
+    LanguageCase {"hr_HR", u"lJa", u"lza", -1},
+    LanguageCase {"hr_HR", u"l-ja", u"lz", -1},
+    LanguageCase {"da_DK", u"aAb", u"azb", -1},
+    LanguageCase {"da_DK", u"a-ab", u"azb", -1}));
+
 // Cyrillic letters that the platform weighs as a letter and an accent (ё as е
 // and diaeresis) take their place among that letter's other accents.
 INSTANTIATE_TEST_SUITE_P(CyrillicAccents, LanguageOrderTest, testing::Values(
