@@ -95,8 +95,8 @@ bool IsRepeatMark(char16_t C)
     return PlatformRepeatMarks.find(C) != std::u16string_view::npos;
 }
 
-// Ignored by the collation, it keeps the accent after it from joining the
-// letter before it into a letter of its own.
+// Weighs nothing, but ICU joins no letters across it into one; the rules
+// weigh it and an accent right after it as that accent at the start of a line.
 constexpr char16_t Joiner = u'\u034F';
 
 // Below the first of them no accent weighs otherwise at the start.

@@ -13,7 +13,11 @@ writes what it finds as C++ for the Linux collation:
                        what stands before them, and after each kana what they
                        weigh as;
   PlatformExpansions   the letters the platform takes as two (æ = ae), after
-                       which such a mark weighs as at the start of a line.
+                       which such a mark weighs as at the start of a line;
+  PlatformLeadingMarks the accents that weigh otherwise at the start of a line,
+                       which the rules weigh after U+034F (the collation moves
+                       them after the first letter).
+The rules also weigh two accents on one letter as the platform adds them.
 
     derive-tailoring.py EXE WINEPREFIX > sorting/icu/PlatformTailoring.inc
 (tools/platform-order/build-reference.sh DIR builds DIR/platform-order.exe and
