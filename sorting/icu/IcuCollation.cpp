@@ -193,35 +193,34 @@ bool SameFirstLevel(const UCollator* Collator, std::u16string_view A, std::u16st
 // The platform weighs an accent at the start of a line on a place of its own,
 // lighter than any accent on the first letter (a lone "́ab" between "ab" and
 // "áb"): the rules weigh U+034F and that accent so, right after the first
-// letter's base, where it is moved; after the whole letter where that is a
-// letter of its own (Slovenian č). An accent before another stays where it is.
+// letter's base, where it is moved; after the whole letter and its accents
+// where that is a letter of its own (Slovenian č, in either form). An accent
+// before another stays where it is.
 void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
 {
     std::u16string& Text = Out.Stripped;
     if (Text.size() < 2 || !IsLeadingMark(Text[0]) || u_getCombiningClass(Text[1]) != 0 || IsLeadingMark(Text[1]))
         return;
     std::size_t After = 1;
-    UChar32 First = 0;
-    U16_NEXT(Text.data(), After, Text.size(), First);
+    U16_FWD_1(Text.data(), After, Text.size());
+    while (After < Text.size() && u_getCombiningClass(Text[After]) != 0)
+        ++After;
+    const std::u16string_view Letter(Text.data() + 1, After - 1);
     UErrorCode Status = U_ZERO_ERROR;
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
-    UChar Decomposed[32];
-    std::int32_t Length = U_SUCCESS(Status) ? unorm2_getDecomposition(Nfd, First, Decomposed, 32, &Status) : -1;
-    std::int32_t Base = 0;
-    if (U_SUCCESS(Status) && Length > 0) {
-        U16_FWD_1(Decomposed, Base, Length);
-        if (!SameFirstLevel(Collator, std::u16string_view(Text.data() + 1, After - 1),
-                            std::u16string_view(Decomposed, static_cast<std::size_t>(Base))))
-            Base = Length;
-    } else {
-        Length = 0;
-        U16_APPEND_UNSAFE(Decomposed, Length, First);
-        Base = Length;
-    }
-    std::u16string Moved(Decomposed, Decomposed + Base);
-    Moved += Joiner;
-    Moved += Text[0];
-    Moved.append(Decomposed + Base, Decomposed + Length);
+    std::u16string Moved(4 * Letter.size() + 2, u'\0');
+    const std::int32_t Length = U_SUCCESS(Status)
+        ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Moved.data(), IcuLength(Moved), &Status)
+        : 0;
+    if (U_FAILURE(Status) || Length <= 0)
+        return;
+    Moved.resize(static_cast<std::size_t>(Length));
+    std::size_t Base = 0;
+    U16_FWD_1(Moved.data(), Base, Moved.size());
+    if (!SameFirstLevel(Collator, Letter, std::u16string_view(Moved).substr(0, Base)))
+        Base = Moved.size();
+    const char16_t Inserted[] = {Joiner, Text[0]};
+    Moved.insert(Base, Inserted, std::size(Inserted));
     Text.replace(0, After, Moved);
     for (MarkAt& Mark : Out.Marks)
         Mark.Offset = Mark.Offset >= After ? Mark.Offset + Moved.size() - After : 0;
