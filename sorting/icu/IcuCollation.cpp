@@ -57,7 +57,6 @@ struct LanguageBinary {
 // few comparisons a unit.
 constexpr char16_t SoftHyphen = u'\u00AD';
 constexpr char16_t FirstRare = u'\u2000';
-constexpr char16_t GraphemeJoiner = u'\u034F';
 
 constexpr bool RareWhereExpected()
 {
@@ -96,6 +95,16 @@ bool IsIgnored(char16_t C)
 bool IsRepeatMark(char16_t C)
 {
     return PlatformRepeatMarks.find(C) != std::u16string_view::npos;
+}
+
+// Weighs nothing, but ICU joins no letters across it into one; the rules
+// weigh it and an accent right after it as that accent at the start of a line.
+constexpr char16_t Joiner = u'\u034F';
+
+// Below the first of them no accent weighs otherwise at the start.
+bool IsLeadingMark(char16_t C)
+{
+    return C >= PlatformLeadingMarks.front() && PlatformLeadingMarks.find(C) != std::u16string_view::npos;
 }
 
 bool IsSpecial(char16_t C)
@@ -166,12 +175,66 @@ bool AppendRepeated(char16_t Mark, SplitLine& Out)
     return true;
 }
 
-void Split(std::u16string_view Line, SplitLine& Out)
+// Whether the collator weighs A and B alike at the first level (é as e, not
+// Slovenian č as c).
+bool SameFirstLevel(const UCollator* Collator, std::u16string_view A, std::u16string_view B)
+{
+    std::uint8_t KeyA[64];
+    std::uint8_t KeyB[64];
+    const std::int32_t LengthA = ucol_getSortKey(Collator, A.data(), IcuLength(A), KeyA, sizeof KeyA);
+    const std::int32_t LengthB = ucol_getSortKey(Collator, B.data(), IcuLength(B), KeyB, sizeof KeyB);
+    if (LengthA <= 0 || LengthB <= 0 || LengthA > static_cast<std::int32_t>(sizeof KeyA)
+        || LengthB > static_cast<std::int32_t>(sizeof KeyB))
+        return false;
+    // The first level ends at the first level separator.
+    const auto EndA = std::find(KeyA, KeyA + LengthA, std::uint8_t{1});
+    const auto EndB = std::find(KeyB, KeyB + LengthB, std::uint8_t{1});
+    return std::equal(KeyA, EndA, KeyB, EndB);
+}
+
+// The platform weighs an accent at the start of a line on a place of its own,
+// lighter than any accent on the first letter (a lone "́ab" between "ab" and
+// "áb"): the rules weigh U+034F and that accent so, right after the first
+// letter's base, where it is moved; after the whole letter and its accents
+// where that is a letter of its own (Slovenian č, in either form). An accent
+// before another stays where it is.
+void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
+{
+    std::u16string& Text = Out.Stripped;
+    if (Text.size() < 2 || !IsLeadingMark(Text[0]) || u_getCombiningClass(Text[1]) != 0 || IsLeadingMark(Text[1]))
+        return;
+    std::size_t After = 1;
+    U16_FWD_1(Text.data(), After, Text.size());
+    while (After < Text.size() && u_getCombiningClass(Text[After]) != 0)
+        ++After;
+    const std::u16string_view Letter(Text.data() + 1, After - 1);
+    UErrorCode Status = U_ZERO_ERROR;
+    const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
+    std::u16string Moved(4 * Letter.size() + 2, u'\0');
+    const std::int32_t Length = U_SUCCESS(Status)
+        ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Moved.data(), IcuLength(Moved), &Status)
+        : 0;
+    if (U_FAILURE(Status) || Length <= 0)
+        return;
+    Moved.resize(static_cast<std::size_t>(Length));
+    std::size_t Base = 0;
+    U16_FWD_1(Moved.data(), Base, Moved.size());
+    if (!SameFirstLevel(Collator, Letter, std::u16string_view(Moved).substr(0, Base)))
+        Base = Moved.size();
+    const char16_t Inserted[] = {Joiner, Text[0]};
+    Moved.insert(Base, Inserted, std::size(Inserted));
+    Text.replace(0, After, Moved);
+    for (MarkAt& Mark : Out.Marks)
+        Mark.Offset = Mark.Offset >= After ? Mark.Offset + Moved.size() - After : 0;
+}
+
+void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
 {
     // Also keeps every mark's place within the 4 bytes the tie gives it.
     IcuLength(Line);
     Out.Marks.clear();
-    if (std::none_of(Line.begin(), Line.end(), IsSpecial)) {
+    const bool LeadingMark = !Line.empty() && IsLeadingMark(Line[0]);
+    if (!LeadingMark && std::none_of(Line.begin(), Line.end(), IsSpecial)) {
         Out.Letters = Line;
         return;
     }
@@ -194,11 +257,12 @@ void Split(std::u16string_view Line, SplitLine& Out)
             Joined = false;
             continue;
         }
-        if (Joined)
-            Out.Stripped += GraphemeJoiner;
+        if (Joined && u_getCombiningClass(C) == 0)
+            Out.Stripped += Joiner;
         Joined = false;
         Out.Stripped += C;
     }
+    MoveLeadingMark(Collator, Out);
     Out.Letters = Out.Stripped;
 }
 
@@ -234,7 +298,7 @@ std::u16string_view JoinedAtCaseChange(std::u16string_view Text, std::u16string&
             if (Copied == 0)
                 Out.clear();
             Out.append(Text.substr(Copied, Start - Copied));
-            Out += GraphemeJoiner;
+            Out += Joiner;
             Copied = Start;
         }
         AfterLower = u_islower(C);
@@ -259,7 +323,7 @@ bool Lowercase(std::u16string_view Line, std::u16string& Out)
     for (; Done < Line.size(); ++Done) {
         const char16_t C = Line[Done];
         if (C > 0xFF) {
-            if (C != GraphemeJoiner)
+            if (C != Joiner)
                 break;
             Out[Done] = C;
             Before = 0;
@@ -341,14 +405,36 @@ void CheckIcu(UErrorCode Status, const std::string& Locale)
 // long occur in no ordinary text.
 constexpr std::size_t LongestMarkRun = 32;
 
-bool HasLongMarkRun(std::u16string_view Line)
+// A letter to Unicode, an accent on the letter before it to the platform.
+constexpr UChar32 ModifierApostrophe = 0x2BC;
+
+// Whether Line is weighed in canonical decomposed form: a run of marks too long
+// for ICU's canonical ordering, or an accent after a letter that carries one
+// already (ä and acute), whose two accents the rules weigh together as the
+// platform adds them, which ICU sees only when they stand side by side.
+bool NeedsDecomposing(std::u16string_view Line)
 {
     std::size_t Run = 0;
     for (std::size_t I = 0; I < Line.size();) {
+        const std::size_t Start = I;
         UChar32 C;
         U16_NEXT(Line.data(), I, Line.size(), C);
-        // Below U+0300 nothing is or decomposes into a combining mark.
-        Run = C >= 0x300 && u_getIntPropertyValue(C, UCHAR_LEAD_CANONICAL_COMBINING_CLASS) != 0 ? Run + 1 : 0;
+        // Below U+02BC nothing is a combining mark or starts with one; below U+00C0
+        // nothing carries one.
+        if (C < ModifierApostrophe) {
+            Run = 0;
+            continue;
+        }
+        const bool Mark = C >= 0x300 && u_getIntPropertyValue(C, UCHAR_LEAD_CANONICAL_COMBINING_CLASS) != 0;
+        if ((Mark || C == ModifierApostrophe) && Start > 0) {
+            std::size_t At = Start;
+            UChar32 Previous;
+            U16_PREV(Line.data(), 0, At, Previous);
+            if (Previous >= 0xC0 && u_getCombiningClass(Previous) == 0 &&
+                u_getIntPropertyValue(Previous, UCHAR_TRAIL_CANONICAL_COMBINING_CLASS) != 0)
+                return true;
+        }
+        Run = Mark ? Run + 1 : 0;
         if (Run > LongestMarkRun)
             return true;
     }
@@ -365,14 +451,14 @@ void AppendCodePoint(UChar32 C, std::u16string& Out)
     }
 }
 
-// Line in canonical decomposed form (NFD), built in O(n log n): every code
-// point decomposed on its own, then each run of marks stably sorted by
-// combining class, which is what canonical ordering is. The collator, which
-// normalises, gives canonically equivalent text the very same key, so the
-// order of every line stays exactly as it was; only the time is bounded.
-std::u16string_view CanonicallyOrdered(std::u16string_view Line, std::u16string& Out)
+// Line in canonical decomposed form (NFD) where it needs it, built in
+// O(n log n): every code point decomposed on its own, then each run of marks
+// stably sorted by combining class, which is what canonical ordering is. A
+// letter of the language's own written as one character (Finnish ä) stays
+// whole: the platform keeps it a letter whatever accent follows it.
+std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformCollator& Collator, std::u16string& Out)
 {
-    if (!HasLongMarkRun(Line))
+    if (!NeedsDecomposing(Line))
         return Line;
     UErrorCode Status = U_ZERO_ERROR;
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
@@ -389,6 +475,17 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, std::u16string&
         if (U_FAILURE(Status) || Length < 0) {
             CodePoints.push_back(C);
             continue;
+        }
+        if (Collator.HasAccentedLetters() && Length > 1) {
+            std::int32_t K = 0;
+            UChar32 Base;
+            UChar32 Mark;
+            U16_NEXT(Decomposition, K, Length, Base);
+            U16_NEXT(Decomposition, K, Length, Mark);
+            if (Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(Mark))) {
+                CodePoints.push_back(C);
+                continue;
+            }
         }
         for (std::int32_t K = 0; K < Length;) {
             UChar32 D;
@@ -430,7 +527,7 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
         U16_NEXT(Text.data(), I, Text.size(), C);
         if (u_getCombiningClass(C) != 0) {
             if (Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C))) {
-                Out += GraphemeJoiner;
+                Out += Joiner;
                 Changed = true;
             }
             ++Accents;
@@ -465,7 +562,7 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
             continue;
         }
         AppendCodePoint(Base, Out);
-        Out += GraphemeJoiner;
+        Out += Joiner;
         Out.append(reinterpret_cast<const char16_t*>(Decomposition) + FirstAccent,
                    static_cast<std::size_t>(Length - FirstAccent));
         Changed = true;
@@ -686,12 +783,12 @@ int LineCollation::ReferenceCompare(std::u16string_view S1, std::u16string_view 
 std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::uint8_t>& Keys) const
 {
     SplitLine Parts;
-    Split(Line, Parts);
+    Split(Collator.get(), Line, Parts);
     std::u16string Ordered;
     // One buffer per thread: keys are made for every line, often on several threads.
     thread_local std::u16string Folded;
     thread_local std::u16string Accented;
-    const bool Unicode = Lowercase(CanonicallyOrdered(Parts.Letters, Ordered), Folded);
+    const bool Unicode = Lowercase(CanonicallyOrdered(Parts.Letters, Collator, Ordered), Folded);
     const std::u16string_view Weighed =
         Unicode && Collator.HasAccentedLetters() ? AccentsAsWritten(Folded, Collator, Accented) : Folded;
     const std::int32_t Length = IcuLength(Weighed);

@@ -13,7 +13,11 @@ writes what it finds as C++ for the Linux collation:
                        what stands before them, and after each kana what they
                        weigh as;
   PlatformExpansions   the letters the platform takes as two (æ = ae), after
-                       which such a mark weighs as at the start of a line.
+                       which such a mark weighs as at the start of a line;
+  PlatformLeadingMarks the accents that weigh otherwise at the start of a line,
+                       which the rules weigh after U+034F (the collation moves
+                       them after the first letter).
+The rules also weigh two accents on one letter as the platform adds them.
 
     derive-tailoring.py EXE WINEPREFIX > sorting/icu/PlatformTailoring.inc
 (tools/platform-order/build-reference.sh DIR builds DIR/platform-order.exe and
@@ -42,6 +46,12 @@ EXTRA = [0x02BC, 0x1680, 0x2212, 0xFEFF, 0x0131, 0x0132, 0x0133, 0x0152, 0x0153]
 EXTRA += list(range(0xFB00, 0xFB07)) + list(range(0x0363, 0x0370))
 # Letters whose accented forms ICU's root weighs as letters of their own (й).
 OWN_LETTERS = [chr(c) for c in range(0x0430, 0x0460)]
+# Between a letter and its accent in a reset, it keeps ICU from reading the two
+# as the letter of its own they spell.
+JOINER = "\u034F"
+# Accents that lines stack on one letter (Greek ΐ, ῆ, a hand-typed ǘ): the
+# platform adds their weights, ICU weighs them one after the other.
+STACKED = "\u0300\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0313\u0314\u0323\u0327\u0328\u0342\u0345\u02BC"
 # Letters the platform may take as two: their candidate spellings.
 EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ": "ff", "ﬁ": "fi",
               "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
@@ -119,6 +129,54 @@ def repeat_weights(platform):
         rank += 1 if i > 0 and steps[i - 1] != 0 else 0
         weights[m] = rank
     return [weights[m] for m in REPEAT_MARKS]
+
+
+def accent_places(platform, weighed):
+    """Rules that weigh an accent at the start of a line, which the collation
+    moves after the first letter behind JOINER, and two accents on one letter:
+    the platform gives the first a weight of its own and adds the two, each
+    between the weights of single accents. Each sorted on "a" ("m" + "ab",
+    "a" + m1 + m2 + "b") with the accents on "a" and the bare "ab", and placed
+    after the last one before it; a pair of accents as ICU reads them, in
+    canonical order."""
+    text = {("on", m): "a" + m + "b" for m in weighed}
+    # ʼ at the start is a letter to the platform, after the others.
+    text.update({("start", m): m + "ab" for m in weighed if m != "\u02BC"})
+    stacked = [m for m in STACKED if m in weighed]
+    text.update({("pair", x + y): "a" + x + y + "b" for x in stacked for y in stacked
+                 if x != "\u02BC" and unicodedata.normalize("NFD", "a" + x + y) == "a" + x + y})
+    text[("on", "")] = "ab"
+    back = {v: k for k, v in text.items()}
+    order = [back[l.decode()] for l in platform.sort([enc(t) for t in text.values()])]
+    order = order[order.index(("on", "")):]
+    equal = platform.compare([(enc(text[x]), enc(text[y])) for x, y in zip(order, order[1:])])
+    # In each run of equals, the accents on "a" first: the others reset on them.
+    runs, run = [], [order[0]]
+    for item, e in zip(order[1:], equal):
+        if e != 0:
+            runs.append(run)
+            run = []
+        run.append(item)
+    runs.append(run)
+    order = [item for run in runs for item in sorted(run, key=lambda item: (item[0] != "on", item))]
+    equal = [0 if i > 0 else 1 for run in runs for i in range(len(run))][1:]
+    rules, leading = "", []
+    for i, (where, m) in enumerate(order):
+        if where == "on":
+            continue
+        if where == "start":
+            leading.append(m)
+        before_kind, before = order[i - 1]
+        relation = " = " if equal[i - 1] == 0 else " << "
+        if before == "":
+            lightest = next(x for w, x in order if w == "on" and x)
+            rules += " &[before 2]" + rule_char(lightest) + relation
+        elif before_kind == "on":
+            rules += " &" + rule_char(before) + relation
+        else:
+            rules += relation
+        rules += rule_char(JOINER + m if where == "start" else m)
+    return rules, "".join(sorted(leading))
 
 
 def rule_char(c):
@@ -199,6 +257,13 @@ def main():
     order = sort_equal_runs(order, relations)
     expansions = platform.compare([(enc(c), enc(e)) for c, e in EXPANSIONS.items()])
     equal_to = {c: e for (c, e), r in zip(EXPANSIONS.items(), expansions) if r == 0}
+    # An accented letter of its own in ICU that the platform weighs as its letter
+    # and accent (й as и and breve): as those, so that its accent falls among the
+    # others where the platform's does (ё after е̂, before е̌).
+    accented = [c for c in OWN_LETTERS if len(unicodedata.normalize("NFD", c)) == 2]
+    as_accent = levels(platform, [x for c in accented for x in (unicodedata.normalize("NFD", c)[0], c)])[::2]
+    spelled = {c: rule_char(unicodedata.normalize("NFD", c)[0] + JOINER + unicodedata.normalize("NFD", c)[1])
+               for c, relation in zip(accented, as_accent) if relation == "<<"}
 
     rules = []
     boundary = order.index(ANCHOR)
@@ -215,6 +280,9 @@ def main():
             continue
         if c in equal_to:
             rules.append(" &" + equal_to[c] + " = " + rule_char(c))
+            continue
+        if c in spelled:
+            rules.append(" &" + spelled[c] + " = " + rule_char(c))
             continue
         if relations[i - 1] == "<" and i > letters:
             continue
@@ -234,6 +302,8 @@ def main():
     for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
         repeat += " " + rel + " " + rule_char(m)
     rules.append(repeat)
+    accent_rules, leading = accent_places(platform, [m for m in weighed if m not in marks])
+    rules.append(accent_rules)
     repeated = repeated_kana(platform)
 
     out = sys.stdout
@@ -267,6 +337,9 @@ def main():
         out.write('    u"' + cpp_string(repeated[i:i + len(KANA)]) + '"\n')
     out.write(";\n")
     out.write('constexpr std::u16string_view PlatformExpansions = u"' + cpp_string("".join(sorted(equal_to))) + '";\n')
+    out.write("\n// Accents that at the start of a line weigh as U+034F and the accent after the\n"
+              "// first letter (PlatformRules).\n")
+    out.write('constexpr std::u16string_view PlatformLeadingMarks = u"' + cpp_string(leading) + '";\n')
 
 
 if __name__ == "__main__":

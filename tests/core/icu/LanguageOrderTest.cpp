@@ -137,6 +137,44 @@ INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguageOrderTest, testing::Values(
     LanguageCase {"ko_KR", u"가나", u"나라", -1},
     LanguageCase {"zh_CN", u"中国", u"人民", 1}));
 
+// Two letters are one letter of the language only when nothing stands between
+// them and the second is no capital after a small first: Czech cH and c-h are
+// c and h, Croatian lJ and l-j are l and j.
+INSTANTIATE_TEST_SUITE_P(ContractionsKeptApart, LanguageOrderTest, testing::Values(
+    LanguageCase {"cs_CZ", u"hz", u"Cha", -1},
+    LanguageCase {"cs_CZ", u"cHa", u"cia", -1},
+    LanguageCase {"cs_CZ", u"c-ha", u"cia", -1},
+    LanguageCase {"cs_CZ", u"c\u00ADha", u"cia", -1},
+    LanguageCase {"hr_HR", u"lz", u"lja", -1},
+    LanguageCase {"hr_HR", u"lJa", u"lza", -1},
+    LanguageCase {"hr_HR", u"l-ja", u"lz", -1},
+    LanguageCase {"da_DK", u"aAb", u"azb", -1},
+    LanguageCase {"da_DK", u"a-ab", u"azb", -1}));
+
+// Cyrillic letters that the platform weighs as a letter and an accent (ё as е
+// and diaeresis) take their place among that letter's other accents.
+INSTANTIATE_TEST_SUITE_P(CyrillicAccents, LanguageOrderTest, testing::Values(
+    LanguageCase {"ru_RU", u"\u0435\u0302\u0436", u"\u0451\u0436", -1},
+    LanguageCase {"ru_RU", u"\u0451\u0436", u"\u0435\u030C\u0436", -1},
+    LanguageCase {"ru_RU", u"\u043F\u0442\u0451\u044B", u"\u043F\u0442\u0435\u030C\u044B", -1},
+    LanguageCase {"bg_BG", u"\u045D", u"\u0438\u0302", -1}));
+
+// An accent at the start of a line weighs less than the same accent on the
+// first letter, more than no accent; two accents on one letter weigh as the
+// platform adds them, in whichever order and form they come.
+INSTANTIATE_TEST_SUITE_P(LeadingAndStackedAccents, LanguageOrderTest, testing::Values(
+    LanguageCase {"en_US", u"ab", u"\u0301ab", -1},
+    LanguageCase {"en_US", u"\u0301ab", u"\u00E1b", -1},
+    LanguageCase {"en_US", u"\u0301\u00E9b", u"\u00E9b", -1},
+    LanguageCase {"en_US", u"\u0327ab", u"\u00E5b", 0},
+    LanguageCase {"el_GR", u"\u0301\u03AD\u03BF\u03B1\u03B1", u"\u03AD\u03BF\u03AC\u03B1", -1},
+    LanguageCase {"el_GR", u"\u03AD\u03BF\u03B1\u03B1", u"\u0301\u03AD\u03BF\u03B1\u03B1", 1},
+    LanguageCase {"en_US", u"a\u0301\u0301", u"\u00E5", 0},
+    LanguageCase {"en_US", u"\u00E4\u0301", u"a\u0301\u0308", 0},
+    LanguageCase {"el_GR", u"\u03CA", u"\u03AF\u0301", -1},
+    LanguageCase {"el_GR", u"\u03BA\u0390", u"\u03BA\u03AF\u0308", 0},
+    LanguageCase {"el_GR", u"\u0390", u"\u03CA\u02BC", -1}));
+
 // A locale of a covered language whose own rules are not those its language's
 // tailoring was compiled with (Chinese of Taiwan orders by strokes): its rules
 // are compiled when it opens, the language's after them.
