@@ -40,6 +40,17 @@ std::optional<std::string> TextFromQt(const QMimeData* Data)
     return Utf8Of(Data->text());
 }
 
+// The text of what Qt read from another program on Wayland. Qt gives an
+// empty text for one that announced text and failed to send it: that is a
+// failure, for Reason.
+std::optional<std::string> AnnouncedTextFromQt(const QMimeData* Data, QStringView Reason)
+{
+    std::optional<std::string> Text = TextFromQt(Data);
+    if (Text && Text->empty())
+        throw EClipboardException(Reason);
+    return Text;
+}
+
 const QString TextPlain = QStringLiteral("text/plain");
 
 // Text for Qt to offer, in UTF-8, the editor's encoding and what other
@@ -102,12 +113,7 @@ std::optional<std::string> DesktopClipboard::ReadText(QClipboard::Mode Mode)
             Read.Result = Outcome::Refused;
         if (Read.Result != Outcome::NoDisplay && Read.Result != Outcome::NoText)
             return TextOf(std::move(Read));
-        // Qt gives an empty text for an owner that announced text and then
-        // failed to send it.
-        std::optional<std::string> Text = TextFromQt(DesktopBoard().mimeData(Mode));
-        if (Text && Text->empty())
-            throw EClipboardException(lindavo::PlatformTexts::OwnerGaveNoText);
-        return Text;
+        return AnnouncedTextFromQt(DesktopBoard().mimeData(Mode), lindavo::PlatformTexts::OwnerGaveNoText);
     }
     return TextFromQt(DesktopBoard().mimeData(Mode));
 }
@@ -148,12 +154,8 @@ std::optional<std::string> DroppedText(const QMimeData& Data, bool FromAnotherPr
         SelectionRead Read = ReadWaylandSelection(SelectionKind::Dropped, OwnerAnswerTime);
         if (Read.Result != SelectionRead::Outcome::NotSeen)
             return TextOf(std::move(Read));
-        // Only Qt's device heard of the drop. Qt gives an empty text for a
-        // source that announced text and failed to send it.
-        std::optional<std::string> Text = TextFromQt(&Data);
-        if (Text && Text->empty())
-            throw EClipboardException(lindavo::PlatformTexts::DropNotDelivered);
-        return Text;
+        // Only Qt's device heard of the drop.
+        return AnnouncedTextFromQt(&Data, lindavo::PlatformTexts::DropNotDelivered);
     }
     return TextFromQt(&Data);
 }
