@@ -76,6 +76,15 @@ bool ClipboardTakenElsewhere()
     return QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }, 5000);
 }
 
+// Until Qt has heard of another program's clipboard, it holds no text.
+bool ClipboardTextAnnounced()
+{
+    return QTest::qWaitFor([] {
+        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+        return Data && Data->hasText();
+    }, 5000);
+}
+
 // A text of about Size bytes, lines of French words with CR LF.
 QByteArray LargeText(qsizetype Size)
 {
@@ -268,6 +277,14 @@ QPoint StartOfLine(TMemo& Memo, int Line)
     const auto Y = Memo.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, Position);
     const auto Height = Memo.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, Line);
     return QPoint(static_cast<int>(X) + 1, static_cast<int>(Y + Height / 2));
+}
+
+// The point of Position in the memo's viewport, halfway down its line.
+QPoint PointAt(TMemo& Memo, long Position)
+{
+    const auto X = Memo.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, Position);
+    const auto Y = Memo.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, Position);
+    return QPoint(static_cast<int>(X), static_cast<int>(Y + Memo.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) / 2));
 }
 
 class WaylandClipboard : public ::testing::Test {
@@ -498,13 +515,8 @@ TEST_F(WaylandClipboard, DragWithinTheMemoMovesTheText)
     ASSERT_TRUE(Pointer.Ready);
     Form.Memo1->ReplaceText(u"abc def\r\nfin\r\n"_s);
     Form.Memo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, 3L);
-    const auto PointOf = [this](long Position) {
-        return QPoint(static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, Position)),
-                      static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, Position) +
-                                       Form.Memo1->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) / 2));
-    };
     // From the middle of "abc" to the start of the second line.
-    const QPoint From = (PointOf(1) + PointOf(2)) / 2;
+    const QPoint From = (PointAt(*Form.Memo1, 1) + PointAt(*Form.Memo1, 2)) / 2;
     const QPoint To = StartOfLine(*Form.Memo1, 1);
     std::optional<DraggingOwner::Outcome> Dragged;
     EXPECT_EQ(WatchForErrorBox([&] { Dragged = Pointer.DragWithin(Form, From, To); }), std::nullopt);
@@ -591,6 +603,19 @@ protected:
 
     static QString Coordinate(int Value) { return QString::number(Value); }
 
+    // xdotool's steps of a drag with the mouse from From to To, moved a little
+    // at a time, as a hand does, for the window under it to see a drag.
+    static QStringList DragSteps(QPoint From, QPoint To)
+    {
+        QStringList Steps{u"mousemove"_s, Coordinate(From.x()), Coordinate(From.y()), u"mousedown"_s, u"1"_s,
+                          u"sleep"_s, u"0.3"_s};
+        for (int Step = 1; Step <= 10; ++Step)
+            Steps << u"mousemove"_s << Coordinate(From.x() + (To.x() - From.x()) * Step / 10)
+                  << Coordinate(From.y() + (To.y() - From.y()) * Step / 10) << u"sleep"_s << u"0.05"_s;
+        Steps << u"sleep"_s << u"0.5"_s << u"mouseup"_s << u"1"_s;
+        return Steps;
+    }
+
     // A click of the user's on the editing area, which gives the window the focus.
     void ClickOnMemo()
     {
@@ -605,10 +630,7 @@ TEST_F(GnomeClipboard, RoundTripThroughOtherPrograms)
 {
     RunProgram(u"wl-copy"_s, {}, u"zèbre\nÉcrire\nabeille\r\nEcole"_s.toUtf8());
     ClickOnMemo();
-    ASSERT_TRUE(QTest::qWaitFor([] {
-        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
-        return Data && Data->hasText();
-    }, 5000)) << "the clipboard's text was never announced";
+    ASSERT_TRUE(ClipboardTextAnnounced()) << "the clipboard's text was never announced";
     EXPECT_EQ(Click(Form.Button1), std::nullopt);
     EXPECT_EQ(Form.Memo1->Text(), u"zèbre\nÉcrire\nabeille\r\nEcole"_s);
     EXPECT_EQ(Click(Form.Button2), std::nullopt);
@@ -627,7 +649,7 @@ TEST_F(GnomeClipboard, LargeListsFromWlCopyArriveIntact)
     for (const auto& [Name, Text] : {std::pair{"French word list", Words}, std::pair{"20 MB", LargeText(20 << 20)}}) {
         RunProgram(u"wl-copy"_s, {}, Text);
         ClickOnMemo();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }, 5000));
+        ASSERT_TRUE(ClipboardTakenElsewhere());
         QElapsedTimer Waited;
         Waited.start();
         EXPECT_EQ(Click(Form.Button1), std::nullopt);
@@ -668,10 +690,7 @@ TEST_P(GnomeOwner, CollerShowsTheErrorBoxAndLosesNothing)
     ScriptedOwner Owner(C.Behaviour, Text);
     ASSERT_TRUE(Owner.Ready);
     ClickOnMemo();
-    ASSERT_TRUE(QTest::qWaitFor([] {
-        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
-        return Data && Data->hasText();
-    }, 5000)) << "the owner's text was never announced";
+    ASSERT_TRUE(ClipboardTextAnnounced()) << "the owner's text was never announced";
     Form.Memo1->ReplaceText(u"à garder\r\n"_s);
     QElapsedTimer Waited;
     Waited.start();
@@ -770,14 +789,9 @@ TEST_P(GnomeDrop, FromAnotherProgram)
     }
     ASSERT_TRUE(Over) << "the pointer never came over the source's window";
     const QPoint To = OnHost(Form.Memo1->viewport(), StartOfLine(*Form.Memo1, 1));
-    QStringList Steps{u"mousedown"_s, u"1"_s, u"sleep"_s, u"0.3"_s};
-    for (int Step = 1; Step <= 10; ++Step)
-        Steps << u"mousemove"_s << Coordinate(Over->x() + (To.x() - Over->x()) * Step / 10)
-              << Coordinate(Over->y() + (To.y() - Over->y()) * Step / 10) << u"sleep"_s << u"0.05"_s;
-    Steps << u"sleep"_s << u"0.5"_s << u"mouseup"_s << u"1"_s;
     bool Ended = false;
     const auto Box = WatchForErrorBox([&] {
-        Input(Steps);
+        Input(DragSteps(*Over, To));
         Ended = Source.Said("ended", 5000);
     });
     if (!GetParam().Reason) {
@@ -816,22 +830,9 @@ TEST_F(GnomeClipboard, DragWithinTheMemoMovesTheText)
     ClickOnMemo();
     Form.Memo1->ReplaceText(u"abc def\r\nfin\r\n"_s);
     Form.Memo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, 3L);
-    const auto PointOf = [this](long Position) {
-        return QPoint(static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, Position)),
-                      static_cast<int>(Form.Memo1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, Position) +
-                                       Form.Memo1->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) / 2));
-    };
-    const QPoint From = OnHost(Form.Memo1->viewport(), (PointOf(1) + PointOf(2)) / 2);
+    const QPoint From = OnHost(Form.Memo1->viewport(), (PointAt(*Form.Memo1, 1) + PointAt(*Form.Memo1, 2)) / 2);
     const QPoint To = OnHost(Form.Memo1->viewport(), StartOfLine(*Form.Memo1, 1));
-    QStringList Steps{u"mousemove"_s, Coordinate(From.x()), Coordinate(From.y()), u"mousedown"_s, u"1"_s,
-                      u"sleep"_s, u"0.3"_s};
-    // Moved a little at a time, as a hand does, for the editor to start the drag.
-    for (int Step = 1; Step <= 10; ++Step)
-        Steps << u"mousemove"_s << Coordinate(From.x() + (To.x() - From.x()) * Step / 10)
-              << Coordinate(From.y() + (To.y() - From.y()) * Step / 10) << u"sleep"_s << u"0.05"_s;
-    Steps << u"sleep"_s << u"0.5"_s << u"mouseup"_s << u"1"_s;
-    std::optional<SeenBox> Box;
-    Box = WatchForErrorBox([&] { Input(Steps); });
+    const auto Box = WatchForErrorBox([&] { Input(DragSteps(From, To)); });
     EXPECT_EQ(Box, std::nullopt);
     EXPECT_TRUE(QTest::qWaitFor([this] { return Form.Memo1->Text() == u" def\r\nabcfin\r\n"_s; }, 3000))
         << Form.Memo1->Text().toStdString();

@@ -11,15 +11,8 @@
 # Fails, with mutter's log, when the session does not start.
 set -uo pipefail
 
-user=$(id -un)
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    user=lindavo-test
-    id -u "$user" >/dev/null 2>&1 || useradd --create-home --shell /usr/sbin/nologin "$user"
-    as_user=(runuser -u "$user" --)
-fi
-
-runtime=$(mktemp -d)
+# shellcheck source=tests/wayland/session-user.sh
+source "$(dirname "$0")/session-user.sh"
 pids=()
 cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -28,8 +21,6 @@ cleanup() {
     rm -rf "$runtime"
 }
 trap cleanup EXIT
-chmod 700 "$runtime"
-chown "$user" "$runtime"
 
 session_env=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime"
     HOME="$(getent passwd "$user" | cut -d: -f6)" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")

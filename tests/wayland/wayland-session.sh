@@ -18,15 +18,8 @@ while [ $# -gt 1 ]; do
     shift 2
 done
 
-user=$(id -un)
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    user=lindavo-test
-    id -u "$user" >/dev/null 2>&1 || useradd --create-home --shell /usr/sbin/nologin "$user"
-    as_user=(runuser -u "$user" --)
-fi
-
-runtime=$(mktemp -d)
+# shellcheck source=tests/wayland/session-user.sh
+source "$(dirname "$0")/session-user.sh"
 sway_pid= keyboard_pid=
 cleanup() {
     for pid in $keyboard_pid $sway_pid; do
@@ -35,8 +28,6 @@ cleanup() {
     rm -rf "$runtime"
 }
 trap cleanup EXIT
-chmod 700 "$runtime"
-chown "$user" "$runtime"
 printf 'xwayland enable\noutput HEADLESS-1 resolution %s scale %s\n' "$resolution" "$scale" >"$runtime/config"
 chmod 644 "$runtime/config"
 
