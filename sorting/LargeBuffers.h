@@ -14,9 +14,10 @@ namespace lindavo {
 // fills fastest. Blocks go back to the system as soon as they are freed.
 void* AllocateLarge(std::size_t Bytes);
 void FreeLarge(void* Block, std::size_t Bytes) noexcept;
-// For a large block that another allocator gave (a string's, the toolkit's),
-// about to be written whole: asks the system to fill as much of it as it can
-// in the same fast way. Only a hint; nothing changes for the block's owner.
+// For memory about to be written whole (a large block that another allocator
+// gave, a string's or the toolkit's, or the next part of one of ours): asks
+// the system to fill it in the fastest way it can. Only a hint; nothing
+// changes for the block's owner.
 void PrepareLargeBlock(void* Block, std::size_t Bytes) noexcept;
 
 // Allocates from the above. Elements made without a value are left

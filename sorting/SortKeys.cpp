@@ -33,10 +33,16 @@ std::size_t SortKeys::Chunks::Reserve(std::size_t Bytes)
         for (std::size_t Place = 0; Place < Spanned; ++Place)
             Places.push_back(Owned.back().data() + (Place << ChunkShift));
         Room = Spanned << ChunkShift;
+        Filled = Used;
     }
     const std::size_t Offset = Used;
     Used += Bytes;
     Room -= Bytes;
+    if (Used > Filled) {
+        const std::size_t Until = std::min(Used + Room, (Used + FillAhead - 1) / FillAhead * FillAhead);
+        PrepareLargeBlock(At(Filled), Until - Filled);
+        Filled = Until;
+    }
     return Offset;
 }
 

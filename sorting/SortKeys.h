@@ -67,6 +67,10 @@ private:
     // takes as many places in the count.
     static constexpr unsigned ChunkShift = 20;
     static constexpr std::size_t ChunkBytes = std::size_t {1} << ChunkShift;
+    // A chunk's memory is asked for this much at a time as the keys reach it:
+    // in one call rather than a fault per page, and never far past what the
+    // keys take.
+    static constexpr std::size_t FillAhead = std::size_t {64} << 10;
 
     // The chunks that one slice fills, counted from 0.
     struct Chunks {
@@ -75,6 +79,9 @@ private:
         std::vector<std::uint8_t*> Places;
         std::size_t Used = 0;
         std::size_t Room = 0;
+        // The count up to which the last chunk's memory was asked for ahead
+        // of its writes.
+        std::size_t Filled = 0;
 
         // Room for Bytes more; returns where they go, in the count.
         std::size_t Reserve(std::size_t Bytes);

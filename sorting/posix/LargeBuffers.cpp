@@ -1,6 +1,7 @@
 #include "LargeBuffers.h"
 
 #include <cstdint>
+#include <limits>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -22,10 +23,27 @@ std::size_t PageBytes()
     return Bytes;
 }
 
+// The part of a block past its last whole huge page is faulted in 4 KiB at a
+// time. Where that part is nearly a whole huge page, the block takes one more
+// (an eighth of the block at most): only what is written of it is taken.
 std::size_t MappedLength(std::size_t Bytes)
 {
     const std::size_t Page = PageBytes();
-    return (Bytes + Page - 1) / Page * Page;
+    if (Bytes > std::numeric_limits<std::size_t>::max() - HugePageBytes)
+        return 0;
+    const std::size_t Whole = (Bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
+    return Whole - Bytes <= Bytes / 8 ? Whole : (Bytes + Page - 1) / Page * Page;
+}
+
+// Fills the pages wholly inside [Begin, End) in one call, which costs about
+// half of faulting them in one by one.
+void Populate(std::uintptr_t Begin, std::uintptr_t End) noexcept
+{
+    const std::size_t Page = PageBytes();
+    const std::uintptr_t Start = (Begin + Page - 1) / Page * Page;
+    const std::uintptr_t Stop = End / Page * Page;
+    if (Start < Stop)
+        ::madvise(reinterpret_cast<void*>(Start), Stop - Start, MADV_POPULATE_WRITE);
 }
 
 } // namespace
@@ -35,12 +53,10 @@ void* AllocateLarge(std::size_t Bytes)
     if (Bytes < MappedFrom)
         return ::operator new(Bytes);
     const std::size_t Length = MappedLength(Bytes);
-    if (Length < Bytes)
-        throw std::bad_alloc();
     // Only whole huge pages can be huge: the block starts on one, from an
     // area mapped with room to move the start there.
     const std::size_t Slack = Length >= HugePageBytes ? HugePageBytes - PageBytes() : 0;
-    if (Length + Slack < Length)
+    if (Length == 0 || Length + Slack < Length)
         throw std::bad_alloc();
     void* const Area = ::mmap(nullptr, Length + Slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (Area == MAP_FAILED)
@@ -61,12 +77,20 @@ void* AllocateLarge(std::size_t Bytes)
 
 void PrepareLargeBlock(void* Block, std::size_t Bytes) noexcept
 {
-    // Only the whole huge pages inside the block can be huge.
+    // Only the whole huge pages inside the block can be huge; the small pages
+    // before and after them (under 4 MiB, whatever size the block claims)
+    // are filled at once.
     const std::uintptr_t Begin = reinterpret_cast<std::uintptr_t>(Block);
+    const std::uintptr_t End = Begin + Bytes;
     const std::uintptr_t Start = (Begin + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
-    const std::uintptr_t End = (Begin + Bytes) / HugePageBytes * HugePageBytes;
-    if (Start < End)
-        ::madvise(reinterpret_cast<void*>(Start), End - Start, MADV_HUGEPAGE);
+    const std::uintptr_t Stop = End / HugePageBytes * HugePageBytes;
+    if (Start >= Stop) {
+        Populate(Begin, End);
+        return;
+    }
+    ::madvise(reinterpret_cast<void*>(Start), Stop - Start, MADV_HUGEPAGE);
+    Populate(Begin, Start);
+    Populate(Stop, End);
 }
 
 void FreeLarge(void* Block, std::size_t Bytes) noexcept
