@@ -18,6 +18,14 @@ ReplacedText ReplacedTextOf(std::string_view Text);
 // removed and the text inserted).
 class ReplacedTexts {
 public:
+    // Steps are kept while together they hold at most Budget bytes.
+    explicit ReplacedTexts(std::size_t Budget)
+        : Budget(Budget)
+    {
+    }
+
+    // Whether a new step that took out StepBytes fits beside those kept.
+    bool Fits(std::size_t StepBytes) const { return Held + StepBytes <= Budget; }
     // A new step that took Text out; returns the token that names it in the
     // editor's history. The undone steps are dropped with it, as the editor
     // drops what could be redone once something new is done.
@@ -29,9 +37,6 @@ public:
     void DropUndone();
     void Clear();
 
-    // Bytes of text held in all.
-    std::size_t Bytes() const { return Held; }
-
 private:
     struct Step {
         int Token;
@@ -39,6 +44,7 @@ private:
         bool Undone;
     };
 
+    std::size_t Budget;
     std::vector<Step> Steps;
     int NextToken = 1;
     std::size_t Held = 0;

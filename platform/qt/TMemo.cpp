@@ -209,7 +209,7 @@ void TMemo::SwapStepText()
 
 void TMemo::MakeRoomForUndo(qsizetype StepBytes)
 {
-    if (static_cast<qsizetype>(Replaced.Bytes()) + StepBytes > UndoBudget)
+    if (!Replaced.Fits(static_cast<std::size_t>(StepBytes)))
         EmptyUndoHistory();
 }
 

@@ -54,7 +54,6 @@ public:
     // always be undone and the history holds at most max(budget, latest
     // step) plus what was typed since.
     void MakeRoomForUndo(qsizetype StepBytes);
-    void SetUndoBudget(qsizetype Bytes) { UndoBudget = Bytes; }
     void EmptyUndoHistory();
 
     TMemoStrings& Lines() { return LineView; }
@@ -86,8 +85,8 @@ private:
 
     TMemoStrings LineView{*this};
     lindavo::MovingText InPlace;
-    qsizetype UndoBudget = qsizetype{64} << 20;
-    ReplacedTexts Replaced;
+    // The undo budget: 64 MiB of removed text.
+    ReplacedTexts Replaced{std::size_t{64} << 20};
     struct StepDone {
         int Token;
         bool Undone;

@@ -240,27 +240,35 @@ TEST_F(Commands, PasteIsOneUndoStep)
     EXPECT_FALSE(Form.Memo1->isUndoAvailable());
 }
 
-// Past its budget, the undo history drops its older steps; the latest
-// replacement can still be undone. A replacement keeps the text it removed.
+// Past its budget (64 MiB of removed text), the undo history drops its older
+// steps; the latest replacement can still be undone.
 TEST_F(Commands, UndoHistoryDropsItsOldestStepsPastItsBudget)
 {
-    Form.Memo1->SetUndoBudget(50);
-    const QString Texts[] = {QString(20, u'a'), QString(20, u'b'), QString(20, u'c'), QString(20, u'd')};
-    for (const QString& Text : Texts) {
+    // Lines of 64 bytes, as one line of 33 MiB would take the editor long to lay out.
+    const QString A = (QString(62, u'a') + u"\r\n"_s).repeated(33 << 14);
+    const QString B = (QString(62, u'b') + u"\r\n"_s).repeated(33 << 14);
+    const auto Paste = [this](const QString& Text) {
         Board->Text = Text;
         Click(Form.Button1);
-    }
-    // Steps removing nothing, a (20 bytes) and b (20) fit in 50; c (20) does not.
+    };
+    SetMemoText(u"avant"_s);
+    Paste(A);
+    Paste(u"c"_s);
+    // The steps that removed "avant" and A (33 MiB) fit.
     Form.Memo1->undo();
-    EXPECT_EQ(Form.Memo1->Text(), Texts[2]);
-    EXPECT_FALSE(Form.Memo1->isUndoAvailable());
+    EXPECT_TRUE(Form.Memo1->Text() == A);
+    Form.Memo1->undo();
+    EXPECT_EQ(Form.Memo1->Text(), u"avant"_s);
+    Form.Memo1->redo();
+    Form.Memo1->redo();
+    ASSERT_EQ(Form.Memo1->Text(), u"c"_s);
 
-    Board->Text = QString(200, u'e');
-    Click(Form.Button1);
-    Board->Text = u"f"_s;
-    Click(Form.Button1);
+    Paste(B);
+    Paste(u"d"_s);
+    // With the step that removed B, 66 MiB would be held: only that step is kept.
     Form.Memo1->undo();
-    EXPECT_EQ(Form.Memo1->Text(), QString(200, u'e')) << "a step beyond the budget on its own is still kept";
+    EXPECT_TRUE(Form.Memo1->Text() == B);
+    EXPECT_FALSE(Form.Memo1->isUndoAvailable());
 }
 
 // Undo and redo walk back and forth through replacements and what was typed
