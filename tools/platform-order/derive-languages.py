@@ -151,16 +151,24 @@ def placed(differing, order, wanted, placeable, spelled):
     return rules
 
 
+def accented(letter):
+    """The lowercase characters written as letter with accents (ý, ỹ, ẙ for y)."""
+    return [chr(c) for c in range(0xC0, 0x2000) if chr(c).islower()
+            and unicodedata.normalize("NFD", chr(c)) != chr(c)
+            and unicodedata.normalize("NFD", chr(c)).startswith(letter)]
+
+
 def kept_apart(platform, linux_program, locale, rules, order, placeable, work, language):
-    """Rules that keep a letter before an accented one out of a pair of letters
-    that is one letter: in NFD "aå" begins with "aa", which ICU would take as the
-    Danish letter, where the platform reads a, then å."""
+    """Rules that keep a letter out of a letter of two or three that follows or
+    that ICU would see: in NFD "aå" begins with "aa", which ICU would take as
+    the Danish letter, where the platform reads a, then å; and the locale's
+    doubled letters, which ICU weighs twice (Hungarian "ccs" as "cscs") where
+    the platform reads a letter, then the pair ("c", then "cs")."""
     split = []
-    for pair in (u for u in order if len(u) == 2 and u in placeable):
-        for c in order:
-            decomposed = unicodedata.normalize("NFD", c)
-            if len(c) == 1 and decomposed != c and decomposed.startswith(pair[1]):
-                split.append((pair[0], c))
+    for pair in (u for u in order if len(u) > 1 and u in placeable and u.isalpha()):
+        letters = accented(pair[-1])
+        endings = [c for c in order if c in letters] + [c for c in letters if c not in order]
+        split += [(pair[:-1], c) for c in endings] + [(pair[0], pair)]
     probes = [(enc(x + c), enc(x + "ω")) for x, c in split]
     linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
     wanted, given = platform.compare(probes), linux.compare(probes)
