@@ -309,6 +309,39 @@ std::u16string_view JoinedAtCaseChange(std::u16string_view Text, std::u16string&
     return Out;
 }
 
+// Text with a grapheme joiner between two capitals that are one letter and a
+// small letter after them that would make one of three with them, or Text
+// itself where there is none: the platform takes the three as one letter only
+// in one case or with the first alone a capital (Hungarian "DZs" is dz, then s;
+// "Dzs" and "DZS" are dzs).
+std::u16string_view JoinedAfterCapitalPair(std::u16string_view Text, const PlatformCollator& Collator,
+                                           std::u16string& Out)
+{
+    UChar32 First = 0;
+    UChar32 Second = 0;
+    std::size_t Copied = 0;
+    for (std::size_t I = 0; I < Text.size();) {
+        const std::size_t Start = I;
+        UChar32 C;
+        U16_NEXT(Text.data(), I, Text.size(), C);
+        if (u_islower(C) && u_isupper(First) && u_isupper(Second)
+            && Collator.BeginsLongerLetter(static_cast<char32_t>(u_tolower(First)),
+                                           static_cast<char32_t>(u_tolower(Second)))) {
+            if (Copied == 0)
+                Out.clear();
+            Out.append(Text.substr(Copied, Start - Copied));
+            Out += Joiner;
+            Copied = Start;
+        }
+        First = Second;
+        Second = C;
+    }
+    if (Copied == 0)
+        return Text;
+    Out.append(Text.substr(Copied));
+    return Out;
+}
+
 // Case ignored: the collator then sees the lowercase of each letter. Lowercase
 // rather than case folding, which would turn the micro sign, a symbol to the
 // platform, into the Greek letter mu. False when Line is all Latin-1 (and
@@ -696,11 +729,12 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
     // The neutral order's own (Cyrillic й and ї) are left to ICU, as the time
     // to find them would be spent on every French or English list.
     if (!Neutral)
-        FindAccentedLetters(IcuLocale);
+        FindLetters(IcuLocale);
 }
 
 PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     : AccentedLetters(Other.AccentedLetters)
+    , LongerLetterStarts(Other.LongerLetterStarts)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -710,7 +744,7 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
 
 PlatformCollator::~PlatformCollator() = default;
 
-void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
+void PlatformCollator::FindLetters(const std::string& IcuLocale)
 {
     struct CloseSet {
         void operator()(USet* Set) const { uset_close(Set); }
@@ -732,6 +766,7 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
         return std::vector<std::uint8_t>(Key, std::find(Key, Key + Size, LevelSeparator));
     };
     AccentedLetters.clear();
+    LongerLetterStarts.clear();
     for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
         UChar32 Start;
         UChar32 End;
@@ -753,13 +788,28 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
         if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
             && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
             AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+        const std::int32_t PairLength = K;
+        if (K == Length || !u_islower(Base) || !u_islower(Mark))
+            continue;
+        UChar32 Third;
+        U16_NEXT(Text, K, Length, Third);
+        if (K == Length && u_islower(Third) && uset_containsString(Contractions.get(), Text, PairLength))
+            LongerLetterStarts.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
     }
     std::ranges::sort(AccentedLetters);
+    std::ranges::sort(LongerLetterStarts);
+    const auto Repeated = std::ranges::unique(LongerLetterStarts);
+    LongerLetterStarts.erase(Repeated.begin(), Repeated.end());
 }
 
 bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
 {
     return std::ranges::binary_search(AccentedLetters, std::pair(Base, Mark));
+}
+
+bool PlatformCollator::BeginsLongerLetter(char32_t First, char32_t Second) const
+{
+    return std::ranges::binary_search(LongerLetterStarts, std::pair(First, Second));
 }
 
 const LineCollation& LineCollation::User()
@@ -788,7 +838,10 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     // One buffer per thread: keys are made for every line, often on several threads.
     thread_local std::u16string Folded;
     thread_local std::u16string Accented;
-    const bool Unicode = Lowercase(CanonicallyOrdered(Parts.Letters, Collator, Ordered), Folded);
+    thread_local std::u16string Cased;
+    const std::u16string_view Letters =
+        Collator.HasLongerLetters() ? JoinedAfterCapitalPair(Parts.Letters, Collator, Cased) : Parts.Letters;
+    const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     const std::u16string_view Weighed =
         Unicode && Collator.HasAccentedLetters() ? AccentsAsWritten(Folded, Collator, Accented) : Folded;
     const std::int32_t Length = IcuLength(Weighed);
