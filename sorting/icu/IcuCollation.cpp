@@ -192,6 +192,34 @@ bool SameFirstLevel(const UCollator* Collator, std::u16string_view A, std::u16st
     return std::equal(KeyA, EndA, KeyB, EndB);
 }
 
+// ICU's mark on the second half of a collation element too wide for one.
+constexpr std::int32_t ContinuationMask = 0xC0;
+
+struct CloseElements {
+    void operator()(UCollationElements* Elements) const { ucol_closeElements(Elements); }
+};
+
+// Where the first letter of Text ends as the collator reads it: after a letter
+// of two or three (Hungarian dz, dzs), as much as one unit (one code unit when
+// the first element is no letter of the language's own, such as one of the
+// two letters that Hungarian ccs stands for).
+std::size_t FirstLetterEnd(const UCollator* Collator, std::u16string_view Text)
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    const std::unique_ptr<UCollationElements, CloseElements> Elements(
+        ucol_openElements(Collator, Text.data(), IcuLength(Text), &Status));
+    if (U_FAILURE(Status) || ucol_next(Elements.get(), &Status) == UCOL_NULLORDER || U_FAILURE(Status))
+        return 1;
+    const std::int32_t End = ucol_getOffset(Elements.get());
+    // An expansion: more letters weighed at the same place.
+    for (std::int32_t Element; (Element = ucol_next(Elements.get(), &Status)) != UCOL_NULLORDER && U_SUCCESS(Status)
+                               && ucol_getOffset(Elements.get()) == End;) {
+        if (ucol_primaryOrder(Element) != 0 && (Element & ContinuationMask) != ContinuationMask)
+            return 1;
+    }
+    return End > 0 ? static_cast<std::size_t>(End) : 1;
+}
+
 // The platform weighs an accent at the start of a line on a place of its own,
 // lighter than any accent on the first letter (a lone "́ab" between "ab" and
 // "áb"): the rules weigh U+034F and that accent so, right after the first
@@ -205,6 +233,7 @@ void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
         return;
     std::size_t After = 1;
     U16_FWD_1(Text.data(), After, Text.size());
+    After = std::max(After, 1 + FirstLetterEnd(Collator, std::u16string_view(Text).substr(1)));
     while (After < Text.size() && u_getCombiningClass(Text[After]) != 0)
         ++After;
     const std::u16string_view Letter(Text.data() + 1, After - 1);
@@ -391,13 +420,6 @@ bool Lowercase(std::u16string_view Line, std::u16string& Out)
 // What separates the levels of an ICU sort key.
 constexpr std::uint8_t LevelSeparator = 0x01;
 
-// ICU's mark on the second half of a collation element too wide for one.
-constexpr std::int32_t ContinuationMask = 0xC0;
-
-struct CloseElements {
-    void operator()(UCollationElements* Elements) const { ucol_closeElements(Elements); }
-};
-
 // The tie part of a line's key: for each word mark, its place and its weight.
 void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<std::uint8_t>& Keys)
 {
@@ -559,7 +581,8 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
         UChar32 C;
         U16_NEXT(Text.data(), I, Text.size(), C);
         if (u_getCombiningClass(C) != 0) {
-            if (Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C))) {
+            if ((Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C)))
+                || (Accents == 0 && Collator.ReadsApartBefore(Out, static_cast<char32_t>(C)))) {
                 Out += Joiner;
                 Changed = true;
             }
@@ -735,6 +758,7 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
 PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     : AccentedLetters(Other.AccentedLetters)
     , LongerLetterStarts(Other.LongerLetterStarts)
+    , LettersReadApart(Other.LettersReadApart)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -767,17 +791,32 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     };
     AccentedLetters.clear();
     LongerLetterStarts.clear();
+    LettersReadApart.clear();
+    const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
+    CheckIcu(Status, IcuLocale);
     for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
         UChar32 Start;
         UChar32 End;
-        UChar Text[4];
-        const std::int32_t Length = uset_getItem(Contractions.get(), Item, &Start, &End, Text, 4, &Status);
+        UChar Text[8];
+        const std::int32_t Length = uset_getItem(Contractions.get(), Item, &Start, &End, Text, 8, &Status);
         if (Status == U_BUFFER_OVERFLOW_ERROR) {
             Status = U_ZERO_ERROR;
             continue;
         }
         if (Length <= 0)
             continue;
+        // A rule such as "c = cṣ / ṣ" over a letter such as "cs".
+        UChar Decomposed[16];
+        const std::int32_t DecomposedLength = unorm2_normalize(Nfd, Text, Length, Decomposed, 16, &Status);
+        if (U_FAILURE(Status)) {
+            Status = U_ZERO_ERROR;
+        } else if (DecomposedLength >= 3 && DecomposedLength <= 4
+                   && std::all_of(Decomposed, Decomposed + DecomposedLength - 1, [](UChar C) { return u_isalpha(C); })
+                   && u_getCombiningClass(Decomposed[DecomposedLength - 1]) != 0
+                   && uset_containsString(Contractions.get(), Decomposed, DecomposedLength - 1)) {
+            LettersReadApart.emplace_back(reinterpret_cast<const char16_t*>(Decomposed),
+                                          static_cast<std::size_t>(DecomposedLength));
+        }
         std::int32_t K = 0;
         UChar32 Base;
         U16_NEXT(Text, K, Length, Base);
@@ -800,6 +839,9 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     std::ranges::sort(LongerLetterStarts);
     const auto Repeated = std::ranges::unique(LongerLetterStarts);
     LongerLetterStarts.erase(Repeated.begin(), Repeated.end());
+    std::ranges::sort(LettersReadApart);
+    const auto RepeatedApart = std::ranges::unique(LettersReadApart);
+    LettersReadApart.erase(RepeatedApart.begin(), RepeatedApart.end());
 }
 
 bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
@@ -810,6 +852,13 @@ bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
 bool PlatformCollator::BeginsLongerLetter(char32_t First, char32_t Second) const
 {
     return std::ranges::binary_search(LongerLetterStarts, std::pair(First, Second));
+}
+
+bool PlatformCollator::ReadsApartBefore(std::u16string_view Text, char32_t Mark) const
+{
+    return std::ranges::any_of(LettersReadApart, [&](const std::u16string& Letters) {
+        return Letters.back() == Mark && Text.ends_with(std::u16string_view(Letters).substr(0, Letters.size() - 1));
+    });
 }
 
 const LineCollation& LineCollation::User()
@@ -843,7 +892,9 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
         Collator.HasLongerLetters() ? JoinedAfterCapitalPair(Parts.Letters, Collator, Cased) : Parts.Letters;
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     const std::u16string_view Weighed =
-        Unicode && Collator.HasAccentedLetters() ? AccentsAsWritten(Folded, Collator, Accented) : Folded;
+        Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart())
+            ? AccentsAsWritten(Folded, Collator, Accented)
+            : Folded;
     const std::int32_t Length = IcuLength(Weighed);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.

@@ -45,6 +45,13 @@ public:
     bool BeginsLongerLetter(char32_t First, char32_t Second) const;
     bool HasLongerLetters() const { return !LongerLetterStarts.empty(); }
 
+    // Whether Text ends in a letter of two or three of the language that the
+    // collator reads apart when Mark follows it, as the letters before the
+    // last, then the last with Mark (Hungarian c, then ṣ): the platform does so
+    // only where the accented letter is written as one character.
+    bool ReadsApartBefore(std::u16string_view Text, char32_t Mark) const;
+    bool HasLettersReadApart() const { return !LettersReadApart.empty(); }
+
 private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
@@ -57,6 +64,9 @@ private:
     std::vector<std::pair<char32_t, char32_t>> AccentedLetters;
     // The pairs of letters that are a letter and begin a longer one, sorted.
     std::vector<std::pair<char32_t, char32_t>> LongerLetterStarts;
+    // Each letter of two or three read apart before an accent, then the accent
+    // (decomposed).
+    std::vector<std::u16string> LettersReadApart;
 };
 
 } // namespace lindavo

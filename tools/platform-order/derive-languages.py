@@ -163,12 +163,16 @@ def kept_apart(platform, linux_program, locale, rules, order, placeable, work, l
     that ICU would see: in NFD "aå" begins with "aa", which ICU would take as
     the Danish letter, where the platform reads a, then å; and the locale's
     doubled letters, which ICU weighs twice (Hungarian "ccs" as "cscs") where
-    the platform reads a letter, then the pair ("c", then "cs")."""
+    the platform reads a letter, then the pair ("c", then "cs"), also with an
+    accent on the last letter ("ccŝ" as c, c, ŝ)."""
     split = []
     for pair in (u for u in order if len(u) > 1 and u in placeable and u.isalpha()):
         letters = accented(pair[-1])
         endings = [c for c in order if c in letters] + [c for c in letters if c not in order]
-        split += [(pair[:-1], c) for c in endings] + [(pair[0], pair)]
+        # After the pair's first letter too, where the pair is doubled (ccŝ).
+        for start in (pair[:-1], pair[0] + pair[:-1]):
+            split += [(start, c) for c in endings]
+        split.append((pair[0], pair))
     probes = [(enc(x + c), enc(x + "ω")) for x, c in split]
     linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
     wanted, given = platform.compare(probes), linux.compare(probes)
