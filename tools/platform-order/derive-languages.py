@@ -179,6 +179,40 @@ def kept_apart(platform, linux_program, locale, rules, order, placeable, work, l
     return "".join(keep_apart(x, c) for (x, c), w, g in zip(split, wanted, given) if w != g)
 
 
+# The accents a letter may carry, as the neutral order asks about them.
+MARKS = [chr(c) for c in range(0x300, 0x370)] + ["\u02BC"]
+
+
+def placed_among_accents(platform, linux_program, locale, rules, order, wanted, work, language):
+    """Rules that put a letter with an accent that follows the same letter with
+    another accent, a letter of the language's own, at the second level
+    (Hungarian ő after ö) among the accents that letter may carry, where the
+    platform weighs it: ő as ö with an ogonek, after ö with a ring; ICU would
+    put it before them all."""
+    found, head = [], order[0]
+    for y, relation in zip(order[1:], wanted):
+        if relation in ("<", ">"):
+            head = y
+            continue
+        # The same letter with other accents (ő after ö), not ö after o.
+        mine, theirs = unicodedata.normalize("NFD", head), unicodedata.normalize("NFD", y)
+        if (relation == "<<" and len(mine) == len(theirs) == 2 and mine[0] == theirs[0]
+                and len(head) == len(y) == 1):
+            found.append((head, y))
+    added = ""
+    for head, y in found:
+        accented = [line.decode() for line in platform.sort([enc(head + m) for m in MARKS] + [enc(y)])]
+        at = accented.index(y)
+        if at == 0:
+            continue
+        neighbours = list(zip(accented[at - 1:at + 1], accented[at:at + 2]))
+        linux = LinuxOrder(linux_program, locale, rules + added, os.path.join(work, language + ".rules"))
+        relations = levels(platform, neighbours)
+        if relations != levels(linux, neighbours):
+            added += rules_for([(accented[at - 1], relations[0], y)])
+    return added
+
+
 def keep_apart(x, rest):
     """A rule that weighs x followed by rest as x, then rest."""
     return f" &{rule_text(x)} = {rule_text(x + rest)} / {rule_text(rest)}"
@@ -232,6 +266,7 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
               file=sys.stderr)
         if not differing or round_ == ROUNDS - 1 or set(answers) <= set(known):
             rules += kept_apart(platform, linux_program, locale, rules, order, placeable, work, language)
+            rules += placed_among_accents(platform, linux_program, locale, rules, order, wanted, work, language)
             return rules[len(baseline):], answers
         tried = rules + rules_for(placed(differing, order, wanted, placeable, spelled))
 
