@@ -759,6 +759,7 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     : AccentedLetters(Other.AccentedLetters)
     , LongerLetterStarts(Other.LongerLetterStarts)
     , LettersReadApart(Other.LettersReadApart)
+    , LetterPairs(Other.LetterPairs)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -792,6 +793,7 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     AccentedLetters.clear();
     LongerLetterStarts.clear();
     LettersReadApart.clear();
+    LetterPairs.clear();
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
     CheckIcu(Status, IcuLocale);
     for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
@@ -828,8 +830,12 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
             AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
         const std::int32_t PairLength = K;
-        if (K == Length || !u_islower(Base) || !u_islower(Mark))
+        if (!u_islower(Base) || !u_islower(Mark))
             continue;
+        if (K == Length) {
+            LetterPairs.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+            continue;
+        }
         UChar32 Third;
         U16_NEXT(Text, K, Length, Third);
         if (K == Length && u_islower(Third) && uset_containsString(Contractions.get(), Text, PairLength))
@@ -839,6 +845,7 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     std::ranges::sort(LongerLetterStarts);
     const auto Repeated = std::ranges::unique(LongerLetterStarts);
     LongerLetterStarts.erase(Repeated.begin(), Repeated.end());
+    std::ranges::sort(LetterPairs);
     std::ranges::sort(LettersReadApart);
     const auto RepeatedApart = std::ranges::unique(LettersReadApart);
     LettersReadApart.erase(RepeatedApart.begin(), RepeatedApart.end());
@@ -857,7 +864,12 @@ bool PlatformCollator::BeginsLongerLetter(char32_t First, char32_t Second) const
 bool PlatformCollator::ReadsApartBefore(std::u16string_view Text, char32_t Mark) const
 {
     return std::ranges::any_of(LettersReadApart, [&](const std::u16string& Letters) {
-        return Letters.back() == Mark && Text.ends_with(std::u16string_view(Letters).substr(0, Letters.size() - 1));
+        const std::u16string_view Letter = std::u16string_view(Letters).substr(0, Letters.size() - 1);
+        if (Letters.back() != Mark || !Text.ends_with(Letter))
+            return false;
+        const std::size_t First = Text.size() - Letter.size();
+        return First == 0
+            || !std::ranges::binary_search(LetterPairs, std::pair<char32_t, char32_t>(Text[First - 1], Text[First]));
     });
 }
 

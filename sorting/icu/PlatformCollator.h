@@ -48,7 +48,8 @@ public:
     // Whether Text ends in a letter of two or three of the language that the
     // collator reads apart when Mark follows it, as the letters before the
     // last, then the last with Mark (Hungarian c, then ṣ): the platform does so
-    // only where the accented letter is written as one character.
+    // only where the accented letter is written as one character. Not where
+    // the letter's first letter ends a pair before it (Danish "aa" of "aaa").
     bool ReadsApartBefore(std::u16string_view Text, char32_t Mark) const;
     bool HasLettersReadApart() const { return !LettersReadApart.empty(); }
 
@@ -67,6 +68,8 @@ private:
     // Each letter of two or three read apart before an accent, then the accent
     // (decomposed).
     std::vector<std::u16string> LettersReadApart;
+    // The pairs of letters that are a letter, sorted.
+    std::vector<std::pair<char32_t, char32_t>> LetterPairs;
 };
 
 } // namespace lindavo
