@@ -899,9 +899,11 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     // One buffer per thread: keys are made for every line, often on several threads.
     thread_local std::u16string Folded;
     thread_local std::u16string Accented;
-    thread_local std::u16string Cased;
-    const std::u16string_view Letters =
-        Collator.HasLongerLetters() ? JoinedAfterCapitalPair(Parts.Letters, Collator, Cased) : Parts.Letters;
+    std::u16string_view Letters = Parts.Letters;
+    if (Collator.HasLongerLetters()) {
+        thread_local std::u16string Cased;
+        Letters = JoinedAfterCapitalPair(Parts.Letters, Collator, Cased);
+    }
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     const std::u16string_view Weighed =
         Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart())
