@@ -159,12 +159,13 @@ def accented(letter):
 
 
 def kept_apart(platform, linux_program, locale, rules, order, placeable, work, language):
-    """Rules that keep a letter out of a letter of two or three that follows or
-    that ICU would see: in NFD "aå" begins with "aa", which ICU would take as
-    the Danish letter, where the platform reads a, then å; and the locale's
-    doubled letters, which ICU weighs twice (Hungarian "ccs" as "cscs") where
-    the platform reads a letter, then the pair ("c", then "cs"), also with an
-    accent on the last letter ("ccŝ" as c, c, ŝ)."""
+    """Rules that weigh a letter apart from a letter of two or three that ICU
+    would take it into: in NFD "aå" begins with "aa", the Danish letter, where
+    the platform reads a, then å (and so with any accent on a pair's last
+    letter: Hungarian "cṣ" is c, then ṣ); a doubled letter, which ICU weighs as
+    the pair twice (Hungarian "ccs" as "cscs"), where the platform reads a
+    letter, then the pair ("c", then "cs"), with an accent on the last letter
+    too ("ccŝ" is c, c, ŝ)."""
     split = []
     for pair in (u for u in order if len(u) > 1 and u in placeable and u.isalpha()):
         letters = accented(pair[-1])
@@ -201,15 +202,15 @@ def placed_among_accents(platform, linux_program, locale, rules, order, wanted, 
             found.append((head, y))
     added = ""
     for head, y in found:
-        accented = [line.decode() for line in platform.sort([enc(head + m) for m in MARKS] + [enc(y)])]
-        at = accented.index(y)
+        weighed = [line.decode() for line in platform.sort([enc(head + m) for m in MARKS] + [enc(y)])]
+        at = weighed.index(y)
         if at == 0:
             continue
-        neighbours = list(zip(accented[at - 1:at + 1], accented[at:at + 2]))
+        neighbours = list(zip(weighed[at - 1:at + 1], weighed[at:at + 2]))
         linux = LinuxOrder(linux_program, locale, rules + added, os.path.join(work, language + ".rules"))
         relations = levels(platform, neighbours)
         if relations != levels(linux, neighbours):
-            added += rules_for([(accented[at - 1], relations[0], y)])
+            added += rules_for([(weighed[at - 1], relations[0], y)])
     return added
 
 
