@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -796,6 +797,8 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     LetterPairs.clear();
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
     CheckIcu(Status, IcuLocale);
+    // The strings, sorted to be looked up (the set's own look-up is linear).
+    std::vector<std::u16string> Strings;
     for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
         UChar32 Start;
         UChar32 End;
@@ -805,8 +808,18 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             Status = U_ZERO_ERROR;
             continue;
         }
-        if (Length <= 0)
-            continue;
+        if (Length > 0)
+            Strings.emplace_back(reinterpret_cast<const char16_t*>(Text), static_cast<std::size_t>(Length));
+    }
+    std::ranges::sort(Strings);
+    const auto Contains = [&](const UChar* Text, std::int32_t Length) {
+        return std::ranges::binary_search(
+            Strings, std::u16string_view(reinterpret_cast<const char16_t*>(Text), static_cast<std::size_t>(Length)),
+            std::less<>());
+    };
+    for (const std::u16string& String : Strings) {
+        const UChar* Text = reinterpret_cast<const UChar*>(String.data());
+        const std::int32_t Length = IcuLength(String);
         // A rule such as "c = cṣ / ṣ" over a letter such as "cs".
         UChar Decomposed[16];
         const std::int32_t DecomposedLength = unorm2_normalize(Nfd, Text, Length, Decomposed, 16, &Status);
@@ -815,7 +828,7 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
         } else if (DecomposedLength >= 3 && DecomposedLength <= 4
                    && std::all_of(Decomposed, Decomposed + DecomposedLength - 1, [](UChar C) { return u_isalpha(C); })
                    && u_getCombiningClass(Decomposed[DecomposedLength - 1]) != 0
-                   && uset_containsString(Contractions.get(), Decomposed, DecomposedLength - 1)) {
+                   && Contains(Decomposed, DecomposedLength - 1)) {
             LettersReadApart.emplace_back(reinterpret_cast<const char16_t*>(Decomposed),
                                           static_cast<std::size_t>(DecomposedLength));
         }
@@ -838,7 +851,7 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
         }
         UChar32 Third;
         U16_NEXT(Text, K, Length, Third);
-        if (K == Length && u_islower(Third) && uset_containsString(Contractions.get(), Text, PairLength))
+        if (K == Length && u_islower(Third) && Contains(Text, PairLength))
             LongerLetterStarts.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
     }
     std::ranges::sort(AccentedLetters);
