@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -192,6 +193,34 @@ bool SameFirstLevel(const UCollator* Collator, std::u16string_view A, std::u16st
     return std::equal(KeyA, EndA, KeyB, EndB);
 }
 
+// ICU's mark on the second half of a collation element too wide for one.
+constexpr std::int32_t ContinuationMask = 0xC0;
+
+struct CloseElements {
+    void operator()(UCollationElements* Elements) const { ucol_closeElements(Elements); }
+};
+
+// Where the first letter of Text ends as the collator reads it: after a letter
+// of two or three (Hungarian dz, dzs), as much as one unit (one code unit when
+// the first element is no letter of the language's own, such as one of the
+// two letters that Hungarian ccs stands for).
+std::size_t FirstLetterEnd(const UCollator* Collator, std::u16string_view Text)
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    const std::unique_ptr<UCollationElements, CloseElements> Elements(
+        ucol_openElements(Collator, Text.data(), IcuLength(Text), &Status));
+    if (U_FAILURE(Status) || ucol_next(Elements.get(), &Status) == UCOL_NULLORDER || U_FAILURE(Status))
+        return 1;
+    const std::int32_t End = ucol_getOffset(Elements.get());
+    // An expansion: more letters weighed at the same place.
+    for (std::int32_t Element; (Element = ucol_next(Elements.get(), &Status)) != UCOL_NULLORDER && U_SUCCESS(Status)
+                               && ucol_getOffset(Elements.get()) == End;) {
+        if (ucol_primaryOrder(Element) != 0 && (Element & ContinuationMask) != ContinuationMask)
+            return 1;
+    }
+    return End > 0 ? static_cast<std::size_t>(End) : 1;
+}
+
 // The platform weighs an accent at the start of a line on a place of its own,
 // lighter than any accent on the first letter (a lone "́ab" between "ab" and
 // "áb"): the rules weigh U+034F and that accent so, right after the first
@@ -205,6 +234,7 @@ void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
         return;
     std::size_t After = 1;
     U16_FWD_1(Text.data(), After, Text.size());
+    After = std::max(After, 1 + FirstLetterEnd(Collator, std::u16string_view(Text).substr(1)));
     while (After < Text.size() && u_getCombiningClass(Text[After]) != 0)
         ++After;
     const std::u16string_view Letter(Text.data() + 1, After - 1);
@@ -309,6 +339,39 @@ std::u16string_view JoinedAtCaseChange(std::u16string_view Text, std::u16string&
     return Out;
 }
 
+// Text with a grapheme joiner between two capitals that are one letter and a
+// small letter after them that would make one of three with them, or Text
+// itself where there is none: the platform takes the three as one letter only
+// in one case or with the first alone a capital (Hungarian "DZs" is dz, then s;
+// "Dzs" and "DZS" are dzs).
+std::u16string_view JoinedAfterCapitalPair(std::u16string_view Text, const PlatformCollator& Collator,
+                                           std::u16string& Out)
+{
+    UChar32 First = 0;
+    UChar32 Second = 0;
+    std::size_t Copied = 0;
+    for (std::size_t I = 0; I < Text.size();) {
+        const std::size_t Start = I;
+        UChar32 C;
+        U16_NEXT(Text.data(), I, Text.size(), C);
+        if (u_islower(C) && u_isupper(First) && u_isupper(Second)
+            && Collator.BeginsLongerLetter(static_cast<char32_t>(u_tolower(First)),
+                                           static_cast<char32_t>(u_tolower(Second)))) {
+            if (Copied == 0)
+                Out.clear();
+            Out.append(Text.substr(Copied, Start - Copied));
+            Out += Joiner;
+            Copied = Start;
+        }
+        First = Second;
+        Second = C;
+    }
+    if (Copied == 0)
+        return Text;
+    Out.append(Text.substr(Copied));
+    return Out;
+}
+
 // Case ignored: the collator then sees the lowercase of each letter. Lowercase
 // rather than case folding, which would turn the micro sign, a symbol to the
 // platform, into the Greek letter mu. False when Line is all Latin-1 (and
@@ -357,13 +420,6 @@ bool Lowercase(std::u16string_view Line, std::u16string& Out)
 
 // What separates the levels of an ICU sort key.
 constexpr std::uint8_t LevelSeparator = 0x01;
-
-// ICU's mark on the second half of a collation element too wide for one.
-constexpr std::int32_t ContinuationMask = 0xC0;
-
-struct CloseElements {
-    void operator()(UCollationElements* Elements) const { ucol_closeElements(Elements); }
-};
 
 // The tie part of a line's key: for each word mark, its place and its weight.
 void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<std::uint8_t>& Keys)
@@ -526,7 +582,8 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
         UChar32 C;
         U16_NEXT(Text.data(), I, Text.size(), C);
         if (u_getCombiningClass(C) != 0) {
-            if (Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C))) {
+            if ((Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C)))
+                || (Accents == 0 && Collator.ReadsApartBefore(Out, static_cast<char32_t>(C)))) {
                 Out += Joiner;
                 Changed = true;
             }
@@ -696,11 +753,14 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
     // The neutral order's own (Cyrillic й and ї) are left to ICU, as the time
     // to find them would be spent on every French or English list.
     if (!Neutral)
-        FindAccentedLetters(IcuLocale);
+        FindLetters(IcuLocale);
 }
 
 PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     : AccentedLetters(Other.AccentedLetters)
+    , LongerLetterStarts(Other.LongerLetterStarts)
+    , LettersReadApart(Other.LettersReadApart)
+    , LetterPairs(Other.LetterPairs)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -710,7 +770,7 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
 
 PlatformCollator::~PlatformCollator() = default;
 
-void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
+void PlatformCollator::FindLetters(const std::string& IcuLocale)
 {
     struct CloseSet {
         void operator()(USet* Set) const { uset_close(Set); }
@@ -732,17 +792,46 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
         return std::vector<std::uint8_t>(Key, std::find(Key, Key + Size, LevelSeparator));
     };
     AccentedLetters.clear();
+    LongerLetterStarts.clear();
+    LettersReadApart.clear();
+    LetterPairs.clear();
+    const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
+    CheckIcu(Status, IcuLocale);
+    // The strings, sorted to be looked up (the set's own look-up is linear).
+    std::vector<std::u16string> Strings;
     for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
         UChar32 Start;
         UChar32 End;
-        UChar Text[4];
-        const std::int32_t Length = uset_getItem(Contractions.get(), Item, &Start, &End, Text, 4, &Status);
+        UChar Text[8];
+        const std::int32_t Length = uset_getItem(Contractions.get(), Item, &Start, &End, Text, 8, &Status);
         if (Status == U_BUFFER_OVERFLOW_ERROR) {
             Status = U_ZERO_ERROR;
             continue;
         }
-        if (Length <= 0)
-            continue;
+        if (Length > 0)
+            Strings.emplace_back(reinterpret_cast<const char16_t*>(Text), static_cast<std::size_t>(Length));
+    }
+    std::ranges::sort(Strings);
+    const auto Contains = [&](const UChar* Text, std::int32_t Length) {
+        return std::ranges::binary_search(
+            Strings, std::u16string_view(reinterpret_cast<const char16_t*>(Text), static_cast<std::size_t>(Length)),
+            std::less<>());
+    };
+    for (const std::u16string& String : Strings) {
+        const UChar* Text = reinterpret_cast<const UChar*>(String.data());
+        const std::int32_t Length = IcuLength(String);
+        // A rule such as "c = cṣ / ṣ" over a letter such as "cs".
+        UChar Decomposed[16];
+        const std::int32_t DecomposedLength = unorm2_normalize(Nfd, Text, Length, Decomposed, 16, &Status);
+        if (U_FAILURE(Status)) {
+            Status = U_ZERO_ERROR;
+        } else if (DecomposedLength >= 3 && DecomposedLength <= 4
+                   && std::all_of(Decomposed, Decomposed + DecomposedLength - 1, [](UChar C) { return u_isalpha(C); })
+                   && u_getCombiningClass(Decomposed[DecomposedLength - 1]) != 0
+                   && Contains(Decomposed, DecomposedLength - 1)) {
+            LettersReadApart.emplace_back(reinterpret_cast<const char16_t*>(Decomposed),
+                                          static_cast<std::size_t>(DecomposedLength));
+        }
         std::int32_t K = 0;
         UChar32 Base;
         U16_NEXT(Text, K, Length, Base);
@@ -753,13 +842,48 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
         if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
             && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
             AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+        const std::int32_t PairLength = K;
+        if (!u_islower(Base) || !u_islower(Mark))
+            continue;
+        if (K == Length) {
+            LetterPairs.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+            continue;
+        }
+        UChar32 Third;
+        U16_NEXT(Text, K, Length, Third);
+        if (K == Length && u_islower(Third) && Contains(Text, PairLength))
+            LongerLetterStarts.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
     }
     std::ranges::sort(AccentedLetters);
+    std::ranges::sort(LongerLetterStarts);
+    const auto Repeated = std::ranges::unique(LongerLetterStarts);
+    LongerLetterStarts.erase(Repeated.begin(), Repeated.end());
+    std::ranges::sort(LetterPairs);
+    std::ranges::sort(LettersReadApart);
+    const auto RepeatedApart = std::ranges::unique(LettersReadApart);
+    LettersReadApart.erase(RepeatedApart.begin(), RepeatedApart.end());
 }
 
 bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
 {
     return std::ranges::binary_search(AccentedLetters, std::pair(Base, Mark));
+}
+
+bool PlatformCollator::BeginsLongerLetter(char32_t First, char32_t Second) const
+{
+    return std::ranges::binary_search(LongerLetterStarts, std::pair(First, Second));
+}
+
+bool PlatformCollator::ReadsApartBefore(std::u16string_view Text, char32_t Mark) const
+{
+    return std::ranges::any_of(LettersReadApart, [&](const std::u16string& Letters) {
+        const std::u16string_view Letter = std::u16string_view(Letters).substr(0, Letters.size() - 1);
+        if (Letters.back() != Mark || !Text.ends_with(Letter))
+            return false;
+        const std::size_t First = Text.size() - Letter.size();
+        return First == 0
+            || !std::ranges::binary_search(LetterPairs, std::pair<char32_t, char32_t>(Text[First - 1], Text[First]));
+    });
 }
 
 const LineCollation& LineCollation::User()
@@ -788,9 +912,16 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     // One buffer per thread: keys are made for every line, often on several threads.
     thread_local std::u16string Folded;
     thread_local std::u16string Accented;
-    const bool Unicode = Lowercase(CanonicallyOrdered(Parts.Letters, Collator, Ordered), Folded);
+    std::u16string_view Letters = Parts.Letters;
+    if (Collator.HasLongerLetters()) {
+        thread_local std::u16string Cased;
+        Letters = JoinedAfterCapitalPair(Parts.Letters, Collator, Cased);
+    }
+    const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     const std::u16string_view Weighed =
-        Unicode && Collator.HasAccentedLetters() ? AccentsAsWritten(Folded, Collator, Accented) : Folded;
+        Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart())
+            ? AccentsAsWritten(Folded, Collator, Accented)
+            : Folded;
     const std::int32_t Length = IcuLength(Weighed);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.

@@ -40,16 +40,36 @@ public:
     bool FormsLetter(char32_t Base, char32_t Mark) const;
     bool HasAccentedLetters() const { return !AccentedLetters.empty(); }
 
+    // Whether the lowercase letters First and Second are one letter of the
+    // language that also begins one of three (Hungarian dz, of dzs).
+    bool BeginsLongerLetter(char32_t First, char32_t Second) const;
+    bool HasLongerLetters() const { return !LongerLetterStarts.empty(); }
+
+    // Whether Text ends in a letter of two or three of the language that the
+    // collator reads apart when Mark follows it, as the letters before the
+    // last, then the last with Mark (Hungarian c, then ṣ): the platform does so
+    // only where the accented letter is written as one character. Not where
+    // the letter's first letter ends a pair before it (Danish "aa" of "aaa").
+    bool ReadsApartBefore(std::u16string_view Text, char32_t Mark) const;
+    bool HasLettersReadApart() const { return !LettersReadApart.empty(); }
+
 private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
     };
     static const UCollator* Root();
     void Open(const std::string& IcuLocale, std::optional<std::u16string_view> LanguageRules);
-    void FindAccentedLetters(const std::string& IcuLocale);
+    void FindLetters(const std::string& IcuLocale);
     std::unique_ptr<UCollator, CloseCollator> Collator;
     // The pairs of a letter and a mark that are a letter with a place of its own, sorted.
     std::vector<std::pair<char32_t, char32_t>> AccentedLetters;
+    // The pairs of letters that are a letter and begin a longer one, sorted.
+    std::vector<std::pair<char32_t, char32_t>> LongerLetterStarts;
+    // Each letter of two or three read apart before an accent, then the accent
+    // (decomposed).
+    std::vector<std::u16string> LettersReadApart;
+    // The pairs of letters that are a letter, sorted.
+    std::vector<std::pair<char32_t, char32_t>> LetterPairs;
 };
 
 } // namespace lindavo

@@ -151,20 +151,67 @@ def placed(differing, order, wanted, placeable, spelled):
     return rules
 
 
+def accented(letter):
+    """The lowercase characters written as letter with accents (ý, ỹ, ẙ for y)."""
+    return [chr(c) for c in range(0xC0, 0x2000) if chr(c).islower()
+            and unicodedata.normalize("NFD", chr(c)) != chr(c)
+            and unicodedata.normalize("NFD", chr(c)).startswith(letter)]
+
+
 def kept_apart(platform, linux_program, locale, rules, order, placeable, work, language):
-    """Rules that keep a letter before an accented one out of a pair of letters
-    that is one letter: in NFD "aå" begins with "aa", which ICU would take as the
-    Danish letter, where the platform reads a, then å."""
+    """Rules that weigh a letter apart from a letter of two or three that ICU
+    would take it into: in NFD "aå" begins with "aa", the Danish letter, where
+    the platform reads a, then å (and so with any accent on a pair's last
+    letter: Hungarian "cṣ" is c, then ṣ); a doubled letter, which ICU weighs as
+    the pair twice (Hungarian "ccs" as "cscs"), where the platform reads a
+    letter, then the pair ("c", then "cs"), with an accent on the last letter
+    too ("ccŝ" is c, c, ŝ)."""
     split = []
-    for pair in (u for u in order if len(u) == 2 and u in placeable):
-        for c in order:
-            decomposed = unicodedata.normalize("NFD", c)
-            if len(c) == 1 and decomposed != c and decomposed.startswith(pair[1]):
-                split.append((pair[0], c))
+    for pair in (u for u in order if len(u) > 1 and u in placeable and u.isalpha()):
+        letters = accented(pair[-1])
+        endings = [c for c in order if c in letters] + [c for c in letters if c not in order]
+        # After the pair's first letter too, where the pair is doubled (ccŝ).
+        for start in (pair[:-1], pair[0] + pair[:-1]):
+            split += [(start, c) for c in endings]
+        split.append((pair[0], pair))
     probes = [(enc(x + c), enc(x + "ω")) for x, c in split]
     linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
     wanted, given = platform.compare(probes), linux.compare(probes)
     return "".join(keep_apart(x, c) for (x, c), w, g in zip(split, wanted, given) if w != g)
+
+
+# The accents a letter may carry, as the neutral order asks about them.
+MARKS = [chr(c) for c in range(0x300, 0x370)] + ["\u02BC"]
+
+
+def placed_among_accents(platform, linux_program, locale, rules, order, wanted, work, language):
+    """Rules that put a letter with an accent that follows the same letter with
+    another accent, a letter of the language's own, at the second level
+    (Hungarian ő after ö) among the accents that letter may carry, where the
+    platform weighs it: ő as ö with an ogonek, after ö with a ring; ICU would
+    put it before them all."""
+    found, head = [], order[0]
+    for y, relation in zip(order[1:], wanted):
+        if relation in ("<", ">"):
+            head = y
+            continue
+        # The same letter with other accents (ő after ö), not ö after o.
+        mine, theirs = unicodedata.normalize("NFD", head), unicodedata.normalize("NFD", y)
+        if (relation == "<<" and len(mine) == len(theirs) == 2 and mine[0] == theirs[0]
+                and len(head) == len(y) == 1):
+            found.append((head, y))
+    added = ""
+    for head, y in found:
+        weighed = [line.decode() for line in platform.sort([enc(head + m) for m in MARKS] + [enc(y)])]
+        at = weighed.index(y)
+        if at == 0:
+            continue
+        neighbours = list(zip(weighed[at - 1:at + 1], weighed[at:at + 2]))
+        linux = LinuxOrder(linux_program, locale, rules + added, os.path.join(work, language + ".rules"))
+        relations = levels(platform, neighbours)
+        if relations != levels(linux, neighbours):
+            added += rules_for([(weighed[at - 1], relations[0], y)])
+    return added
 
 
 def keep_apart(x, rest):
@@ -220,6 +267,7 @@ def derive(platform_exe, prefix, linux_program, language, locale, work, baseline
               file=sys.stderr)
         if not differing or round_ == ROUNDS - 1 or set(answers) <= set(known):
             rules += kept_apart(platform, linux_program, locale, rules, order, placeable, work, language)
+            rules += placed_among_accents(platform, linux_program, locale, rules, order, wanted, work, language)
             return rules[len(baseline):], answers
         tried = rules + rules_for(placed(differing, order, wanted, placeable, spelled))
 

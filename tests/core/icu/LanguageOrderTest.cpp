@@ -151,6 +151,25 @@ INSTANTIATE_TEST_SUITE_P(ContractionsKeptApart, LanguageOrderTest, testing::Valu
     LanguageCase {"da_DK", u"aAb", u"azb", -1},
     LanguageCase {"da_DK", u"a-ab", u"azb", -1}));
 
+// Letters of two or three as the platform reads them: a doubled one as a
+// letter, then the pair (Hungarian meggy is g, gy), even with an accent on the
+// last; two capitals and a small letter as the pair in capitals, then the small
+// letter (DZs is dz, s); an accent written apart after one on it (c, s, U+0323
+// is cs with a dot below), where one written as one character keeps the letters
+// apart (c, ṣ); an accent at the start of a line before the whole letter.
+INSTANTIATE_TEST_SUITE_P(LettersOfTwoOrThree, LanguageOrderTest, testing::Values(
+    LanguageCase {"hu_HU", u"meggy", u"megy", -1},
+    LanguageCase {"hu_HU", u"asszony", u"aszfalt", -1},
+    LanguageCase {"hu_HU", u"cc\u015D", u"ccs", -1},
+    LanguageCase {"hu_HU", u"DZsa", u"dzt", -1},
+    LanguageCase {"hu_HU", u"Dzsa", u"dzt", 1},
+    LanguageCase {"hu_HU", u"DZSa", u"dzt", 1},
+    LanguageCase {"hu_HU", u"cs\u0323", u"cz", 1},
+    LanguageCase {"hu_HU", u"c\u1E63", u"cz", -1},
+    LanguageCase {"hu_HU", u"kocs\u0327i", u"kocz", 1},
+    LanguageCase {"hu_HU", u"\u0302zs\u00E1k", u"zt", 1},
+    LanguageCase {"hu_HU", u"\u0302dzsa", u"dzt", 1}));
+
 // Cyrillic letters that the platform weighs as a letter and an accent (ё as е
 // and diaeresis) take their place among that letter's other accents.
 INSTANTIATE_TEST_SUITE_P(CyrillicAccents, LanguageOrderTest, testing::Values(
