@@ -30,6 +30,7 @@ import sys
 import tempfile
 import unicodedata
 
+from accent_order import MARKS, STACKED, accent_order, accents_moved, weighed_marks
 from order_rules import LinuxOrder, cpp_string, enc, levels, rule_text
 from platform_order import Platform
 
@@ -172,6 +173,31 @@ def keep_apart(x, rest):
     return f" &{rule_text(x)} = {rule_text(x + rest)} / {rule_text(rest)}"
 
 
+# Letters an accent may sit on, to find the order of accents that most of them share.
+ACCENT_BASES = "adeilnoruy"
+
+
+def placed_marks(platform):
+    """The marks the platform weighs as letters (ͣ) or ignores: no accents."""
+    plain = platform.compare([(enc("a" + m + "b"), b"ab") for m in MARKS])
+    above = platform.compare([(enc(m + "b"), b"az") for m in MARKS])
+    below = platform.compare([(enc(m + "b"), b"ba") for m in MARKS])
+    return {m for m, p, a, b in zip(MARKS, plain, above, below) if p == 0 or not (a > 0 and b < 0)}
+
+
+def accents(platform, placed):
+    """The accents, accents at the start of a line and pairs of accents in the
+    platform's order under its locale (accent_order), asked on the letter whose
+    order of accents most others share: some languages take a letter and an
+    accent as one letter (Finnish ä) or weigh an accent on a few letters
+    otherwise (Czech ė)."""
+    sorted_on = {b: "".join(l.decode()[1] for l in platform.sort([enc(b + m + "b") for m in STACKED]))
+                 for b in ACCENT_BASES}
+    orders = list(sorted_on.values())
+    base = next(b for b in ACCENT_BASES if orders.count(sorted_on[b]) == max(map(orders.count, orders)))
+    return accent_order(platform, weighed_marks(platform, placed, base), base)
+
+
 def derive(platform_exe, prefix, linux_program, language, locale, work, baseline="", known=()):
     platform = Platform(platform_exe, prefix, locale)
     order = [line.decode() for line in platform.sort([enc(u) for u in units(language)])]
@@ -233,15 +259,22 @@ def main():
         # Where English differs, every language does: the neutral order's part
         # (PlatformTailoring.inc), taken as done here.
         neutral, neutral_left = derive(exe, prefix, linux_program, "en", dict(languages)["en"], work)
+        english = Platform(exe, prefix, dict(languages)["en"])
+        placed = placed_marks(english)
+        neutral_accents = accents(english, placed)
         for language, locale in languages:
             if language in NEUTRAL or (only and language not in only):
                 continue
             # A language whose letters differ only where English's do, and there
             # only where no rule helps, needs the neutral order fixed.
-            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral, neutral_left)
-            if not own and not neutral:
+            # Some weigh accents otherwise (Czech ̈ before ́): those first, as the
+            # rules of letters with accents build on them.
+            moved = accents_moved(*accents(Platform(exe, prefix, locale), placed), *neutral_accents)
+            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral + moved, neutral_left)
+            if not own and not neutral and not moved:
                 continue
-            rules, left = derive(exe, prefix, linux_program, language, locale, work)
+            rules, left = derive(exe, prefix, linux_program, language, locale, work, moved)
+            rules = moved + rules
             for x, relation, given, y in left:
                 print(f"{language}: still differs: {x!r} {relation} {y!r} (Linux: {given})", file=sys.stderr)
             results.append((icu_locale(locale), rules))
