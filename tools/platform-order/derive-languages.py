@@ -30,7 +30,7 @@ import sys
 import tempfile
 import unicodedata
 
-from accent_order import MARKS, STACKED, accent_order, accents_moved, weighed_marks
+from accent_order import JOINER, MARKS, STACKED, accent_order, accents_moved, weighed_marks
 from order_rules import LinuxOrder, cpp_string, enc, levels, rule_text
 from platform_order import Platform
 
@@ -198,6 +198,42 @@ def accents(platform, placed):
     return accent_order(platform, weighed_marks(platform, placed, base), base)
 
 
+def as_accented(platform, language, marks, derived):
+    """Rules for the letters that derived places and the platform weighs as another
+    letter with an accent of their own (Finnish ü as y, between ỵ and y͂; Estonian w as v,
+    lighter than any accent): as that letter, U+034F and the accent they equal
+    or follow, so that they fall among that letter's accented forms where the
+    platform puts them. marks: the single accents, lightest first."""
+    order = [line.decode() for line in platform.sort([enc(u) for u in units(language)])]
+    wanted = levels(platform, list(zip(order, order[1:])))
+    rules, head = "", order[0]
+    for unit, relation in zip(order[1:], wanted):
+        if relation == "<":
+            head = unit
+            continue
+        if (relation != "<<" or len(unit) != 1 or len(head) != 1 or unicodedata.category(unit) != "Ll"
+                or unicodedata.normalize("NFD", unit)[0] == head
+                or not re.search("[<=] " + re.escape(rule_text(unit)), derived)):
+            continue
+        items = [head + m + "b" for m in marks] + [head + "b", unit + "b"]
+        sorted_items = [line.decode() for line in platform.sort([enc(i) for i in items])]
+        at = sorted_items.index(unit + "b")
+        if at == 0 or at == len(sorted_items) - 1:
+            continue
+        before, after = sorted_items[at - 1], sorted_items[at + 1]
+        same = platform.compare([(enc(before), enc(unit + "b")), (enc(unit + "b"), enc(after))])
+        spelled = lambda item: rule_text(head + JOINER + item[len(head):-1])
+        if same[0] == 0 and before != head + "b":
+            rules += f" &{spelled(before)} = {rule_text(unit)}"
+        elif same[1] == 0:
+            rules += f" &{spelled(after)} = {rule_text(unit)}"
+        elif before != head + "b":
+            rules += f" &{spelled(before)} << {rule_text(unit)}"
+        else:
+            rules += f" &[before 2]{spelled(after)} << {rule_text(unit)}"
+    return rules
+
+
 def derive(platform_exe, prefix, linux_program, language, locale, work, baseline="", known=()):
     platform = Platform(platform_exe, prefix, locale)
     order = [line.decode() for line in platform.sort([enc(u) for u in units(language)])]
@@ -265,16 +301,19 @@ def main():
         for language, locale in languages:
             if language in NEUTRAL or (only and language not in only):
                 continue
-            # A language whose letters differ only where English's do, and there
-            # only where no rule helps, needs the neutral order fixed.
             # Some weigh accents otherwise (Czech ̈ before ́): those first, as the
             # rules of letters with accents build on them.
-            moved = accents_moved(*accents(Platform(exe, prefix, locale), placed), *neutral_accents)
+            platform = Platform(exe, prefix, locale)
+            accent_items, equal = accents(platform, placed)
+            moved = accents_moved(accent_items, equal, *neutral_accents)
+            # A language whose letters differ only where English's do, and there
+            # only where no rule helps, needs the neutral order fixed.
             own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral + moved, neutral_left)
             if not own and not neutral and not moved:
                 continue
             rules, left = derive(exe, prefix, linux_program, language, locale, work, moved)
-            rules = moved + rules
+            marks = [m for kind, m in accent_items if kind == "on" and m]
+            rules = moved + rules + as_accented(platform, language, marks, rules)
             for x, relation, given, y in left:
                 print(f"{language}: still differs: {x!r} {relation} {y!r} (Linux: {given})", file=sys.stderr)
             results.append((icu_locale(locale), rules))
