@@ -87,11 +87,33 @@ DIGRAPHS = {"ǆ", "ǉ", "ǌ", "ǳ"}
 DIGRAPH_LANGUAGES = ("hr",)
 
 
-def units(language):
+# Letters of Latin Extended Additional (ẓ, ẃ): the platform weighs one as its
+# letter and accent only where the language's table names it; elsewhere it
+# keeps the letter's place in the neutral order (Estonian ẓ after x, where z
+# follows š).
+EXTENDED = lowercase_letters(0x1E00, 0x1F00)
+BASIC = lowercase_letters(0x61, 0x7B)
+
+
+def moved_letters(platform):
+    """The letters a to z that the platform orders otherwise under its locale
+    than in the alphabet: out of the longest run in alphabetical order, or
+    weighed as the letter before them with an accent (Estonian w as v)."""
+    order = [line.decode() for line in platform.sort([enc(c) for c in BASIC])]
+    relations = levels(platform, list(zip(order, order[1:])))
+    kept = []  # the longest run in order that is alphabetical, by its last letter
+    for c in order:
+        kept.append(max((run for run in kept if run[-1] < c), key=len, default="") + c)
+    longest = max(kept, key=len)
+    return {c for c in BASIC if c not in longest} | {c for c, r in zip(order[1:], relations) if r != "<"}
+
+
+def units(language, moved=()):
     own = SCRIPTS.get(language, [])
     own = own() if callable(own) else own
     latin = LATIN if language in DIGRAPH_LANGUAGES else [u for u in LATIN if u not in DIGRAPHS]
-    return list(dict.fromkeys(latin + FULL_WIDTH + PAIRS + own))
+    extended = [c for c in EXTENDED if unicodedata.normalize("NFD", c)[0] in moved]
+    return list(dict.fromkeys(latin + extended + FULL_WIDTH + PAIRS + own))
 
 
 def read_languages():
@@ -204,14 +226,18 @@ def as_accented(platform, language, marks, derived):
     lighter than any accent): as that letter, U+034F and the accent they equal
     or follow, so that they fall among that letter's accented forms where the
     platform puts them. marks: the single accents, lightest first."""
-    order = [line.decode() for line in platform.sort([enc(u) for u in units(language)])]
+    moved = moved_letters(platform)
+    order = [line.decode() for line in platform.sort([enc(u) for u in units(language, moved)])]
     wanted = levels(platform, list(zip(order, order[1:])))
     rules, head = "", order[0]
     for unit, relation in zip(order[1:], wanted):
         if relation == "<":
             head = unit
             continue
-        if (relation != "<<" or len(unit) != 1 or len(head) != 1 or unicodedata.category(unit) != "Ll"
+        # Not on a full-width letter, nor on an accented one whose letter moved
+        # (Lithuanian ý, where y goes with i): their accents are no letter's.
+        if (relation != "<<" or len(unit) != 1 or unicodedata.normalize("NFKC", head) != head
+                or unicodedata.normalize("NFD", head)[0] in moved or unicodedata.category(unit) != "Ll"
                 or unicodedata.normalize("NFD", unit)[0] == head
                 or not re.search("[<=] " + re.escape(rule_text(unit)), derived)):
             continue
@@ -236,7 +262,7 @@ def as_accented(platform, language, marks, derived):
 
 def derive(platform_exe, prefix, linux_program, language, locale, work, baseline="", known=()):
     platform = Platform(platform_exe, prefix, locale)
-    order = [line.decode() for line in platform.sort([enc(u) for u in units(language)])]
+    order = [line.decode() for line in platform.sort([enc(u) for u in units(language, moved_letters(platform))])]
     neighbours = list(zip(order, order[1:]))
     wanted = levels(platform, neighbours)
     # A pair of letters is one letter of its own when it orders after its first
