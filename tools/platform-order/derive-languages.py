@@ -241,22 +241,55 @@ def as_accented(platform, language, marks, derived):
                 or unicodedata.normalize("NFD", unit)[0] == head
                 or not re.search("[<=] " + re.escape(rule_text(unit)), derived)):
             continue
-        items = [head + m + "b" for m in marks] + [head + "b", unit + "b"]
-        sorted_items = [line.decode() for line in platform.sort([enc(i) for i in items])]
-        at = sorted_items.index(unit + "b")
-        if at == 0 or at == len(sorted_items) - 1:
+        rules += among_accents(platform, head, unit, marks)
+    return rules
+
+
+def among_accents(platform, head, unit, marks):
+    """A rule that weighs unit as head, U+034F and the accent of marks it equals
+    or follows on the platform (of the others than its own), or none where it
+    falls outside them."""
+    items = [head + m + "b" for m in marks if unicodedata.normalize("NFC", head + m) != unit]
+    items += [head + "b", unit + "b"]
+    sorted_items = [line.decode() for line in platform.sort([enc(i) for i in items])]
+    at = sorted_items.index(unit + "b")
+    if at == 0 or at == len(sorted_items) - 1:
+        return ""
+    before, after = sorted_items[at - 1], sorted_items[at + 1]
+    same = platform.compare([(enc(before), enc(unit + "b")), (enc(unit + "b"), enc(after))])
+    spelled = lambda item: rule_text(head + JOINER + item[len(head):-1])
+    if same[0] == 0 and before != head + "b":
+        return f" &{spelled(before)} = {rule_text(unit)}"
+    if same[1] == 0:
+        return f" &{spelled(after)} = {rule_text(unit)}"
+    if before != head + "b":
+        return f" &{spelled(before)} << {rule_text(unit)}"
+    return f" &[before 2]{spelled(after)} << {rule_text(unit)}"
+
+
+def accented_apart(platform, linux, marks):
+    """Rules for the letters with an accent that the locale's own rules weigh
+    apart from the other accents on their letter, where the platform weighs
+    them as the letter and that accent (Lithuanian ą ū after every accent in
+    ICU, among them on the platform), or where the platform weighs the one
+    accent on a letter otherwise (Lithuanian ė after ̔): as the letter,
+    U+034F and the accent they equal or follow."""
+    moved = moved_letters(platform)
+    rules = ""
+    for base in BASIC:
+        if base in moved:
             continue
-        before, after = sorted_items[at - 1], sorted_items[at + 1]
-        same = platform.compare([(enc(before), enc(unit + "b")), (enc(unit + "b"), enc(after))])
-        spelled = lambda item: rule_text(head + JOINER + item[len(head):-1])
-        if same[0] == 0 and before != head + "b":
-            rules += f" &{spelled(before)} = {rule_text(unit)}"
-        elif same[1] == 0:
-            rules += f" &{spelled(after)} = {rule_text(unit)}"
-        elif before != head + "b":
-            rules += f" &{spelled(before)} << {rule_text(unit)}"
-        else:
-            rules += f" &[before 2]{spelled(after)} << {rule_text(unit)}"
+        letters = [c for c in LATIN if len(c) == 1 and len(unicodedata.normalize("NFD", c)) == 2
+                   and unicodedata.normalize("NFD", c)[0] == base and unicodedata.normalize("NFD", c)[1] in marks]
+        probes = [(enc(c + "b"), enc(base + m + "b")) for c in letters for m in marks
+                  if unicodedata.normalize("NFD", c)[1] != m]
+        if not probes:
+            continue
+        wanted, given = platform.compare(probes), linux.compare(probes)
+        per_letter = len(probes) // len(letters)
+        for i, c in enumerate(letters):
+            if wanted[i * per_letter:(i + 1) * per_letter] != given[i * per_letter:(i + 1) * per_letter]:
+                rules += among_accents(platform, base, c, marks)
     return rules
 
 
@@ -340,6 +373,8 @@ def main():
             rules, left = derive(exe, prefix, linux_program, language, locale, work, moved)
             marks = [m for kind, m in accent_items if kind == "on" and m]
             rules = moved + rules + as_accented(platform, language, marks, rules)
+            linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
+            rules += accented_apart(platform, linux, marks)
             for x, relation, given, y in left:
                 print(f"{language}: still differs: {x!r} {relation} {y!r} (Linux: {given})", file=sys.stderr)
             results.append((icu_locale(locale), rules))
