@@ -17,7 +17,9 @@ that some letters stand for. The platform sorts them; each pair of neighbours
 whose relation (order_rules.levels) Linux does not give becomes a rule
 "&x REL y", which puts y right after x at that level (later rules win in ICU).
 Rules are added and tried again with linux-order --rules until nothing
-differs. French and English get none, nor does a language that differs only
+differs. Before them come the accents where the language's platform order
+weighs them otherwise than English's (accent_order.py); after them, letters the
+platform weighs as another letter with an accent are written so. French and English get none, nor does a language that differs only
 where English does, when rules could not put English right either: there the
 neutral order (derive-tailoring.py) is at fault. Where rules could (ICU's root
 takes l· as one letter; the neutral order keeps it, as French and English
@@ -30,7 +32,7 @@ import sys
 import tempfile
 import unicodedata
 
-from accent_order import JOINER, MARKS, STACKED, accent_order, accents_moved, weighed_marks
+from accent_order import MARKS, STACKED, accent_order, accents_moved, weighed_marks
 from order_rules import LinuxOrder, cpp_string, enc, levels, rule_text
 from platform_order import Platform
 
@@ -223,7 +225,7 @@ def accents(platform, placed):
 def as_accented(platform, language, marks, derived):
     """Rules for the letters that derived places and the platform weighs as another
     letter with an accent of their own (Finnish ü as y, between ỵ and y͂; Estonian w as v,
-    lighter than any accent): as that letter, U+034F and the accent they equal
+    lighter than any accent): as that letter, U+200D and the accent they equal
     or follow, so that they fall among that letter's accented forms where the
     platform puts them. marks: the single accents, lightest first."""
     moved = moved_letters(platform)
@@ -245,8 +247,15 @@ def as_accented(platform, language, marks, derived):
     return rules
 
 
+# Between a letter and an accent in a reset: weighs nothing and keeps ICU from
+# reading the two as a letter of the language (a + ̨ as Lithuanian ą), and
+# unlike U+034F starts no contraction (the rules weigh U+034F and an accent as
+# that accent at the start of a line).
+SEPARATOR = "\u200D"
+
+
 def among_accents(platform, head, unit, marks):
-    """A rule that weighs unit as head, U+034F and the accent of marks it equals
+    """A rule that weighs unit as head, U+200D and the accent of marks it equals
     or follows on the platform (of the others than its own), or none where it
     falls outside them."""
     items = [head + m + "b" for m in marks if unicodedata.normalize("NFC", head + m) != unit]
@@ -257,7 +266,7 @@ def among_accents(platform, head, unit, marks):
         return ""
     before, after = sorted_items[at - 1], sorted_items[at + 1]
     same = platform.compare([(enc(before), enc(unit + "b")), (enc(unit + "b"), enc(after))])
-    spelled = lambda item: rule_text(head + JOINER + item[len(head):-1])
+    spelled = lambda item: rule_text(head + SEPARATOR + item[len(head):-1])
     if same[0] == 0 and before != head + "b":
         return f" &{spelled(before)} = {rule_text(unit)}"
     if same[1] == 0:
@@ -273,7 +282,7 @@ def accented_apart(platform, linux, marks):
     them as the letter and that accent (Lithuanian ą ū after every accent in
     ICU, among them on the platform), or where the platform weighs the one
     accent on a letter otherwise (Lithuanian ė after ̔): as the letter,
-    U+034F and the accent they equal or follow."""
+    U+200D and the accent they equal or follow."""
     moved = moved_letters(platform)
     rules = ""
     for base in BASIC:
@@ -364,15 +373,16 @@ def main():
             # rules of letters with accents build on them.
             platform = Platform(exe, prefix, locale)
             accent_items, equal = accents(platform, placed)
-            moved = accents_moved(accent_items, equal, *neutral_accents)
+            accent_rules = accents_moved(accent_items, equal, *neutral_accents)
             # A language whose letters differ only where English's do, and there
             # only where no rule helps, needs the neutral order fixed.
-            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral + moved, neutral_left)
-            if not own and not neutral and not moved:
+            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral + accent_rules,
+                            neutral_left)
+            if not own and not neutral and not accent_rules:
                 continue
-            rules, left = derive(exe, prefix, linux_program, language, locale, work, moved)
+            rules, left = derive(exe, prefix, linux_program, language, locale, work, accent_rules)
             marks = [m for kind, m in accent_items if kind == "on" and m]
-            rules = moved + rules + as_accented(platform, language, marks, rules)
+            rules = accent_rules + rules + as_accented(platform, language, marks, rules)
             linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
             rules += accented_apart(platform, linux, marks)
             for x, relation, given, y in left:
