@@ -17,7 +17,9 @@ that some letters stand for. The platform sorts them; each pair of neighbours
 whose relation (order_rules.levels) Linux does not give becomes a rule
 "&x REL y", which puts y right after x at that level (later rules win in ICU).
 Rules are added and tried again with linux-order --rules until nothing
-differs. French and English get none, nor does a language that differs only
+differs. Before them come the accents where the language's platform order
+weighs them otherwise than English's (accent_order.py); after them, letters the
+platform weighs as another letter with an accent are written so. French and English get none, nor does a language that differs only
 where English does, when rules could not put English right either: there the
 neutral order (derive-tailoring.py) is at fault. Where rules could (ICU's root
 takes l· as one letter; the neutral order keeps it, as French and English
@@ -30,6 +32,7 @@ import sys
 import tempfile
 import unicodedata
 
+from accent_order import MARKS, STACKED, accent_order, accents_moved, weighed_marks
 from order_rules import LinuxOrder, cpp_string, enc, levels, rule_text
 from platform_order import Platform
 
@@ -86,11 +89,33 @@ DIGRAPHS = {"ǆ", "ǉ", "ǌ", "ǳ"}
 DIGRAPH_LANGUAGES = ("hr",)
 
 
-def units(language):
+# Letters of Latin Extended Additional (ẓ, ẃ): the platform weighs one as its
+# letter and accent only where the language's table names it; elsewhere it
+# keeps the letter's place in the neutral order (Estonian ẓ after x, where z
+# follows š).
+EXTENDED = lowercase_letters(0x1E00, 0x1F00)
+BASIC = lowercase_letters(0x61, 0x7B)
+
+
+def moved_letters(platform):
+    """The letters a to z that the platform orders otherwise under its locale
+    than in the alphabet: out of the longest run in alphabetical order, or
+    weighed as the letter before them with an accent (Estonian w as v)."""
+    order = [line.decode() for line in platform.sort([enc(c) for c in BASIC])]
+    relations = levels(platform, list(zip(order, order[1:])))
+    kept = []  # the longest run in order that is alphabetical, by its last letter
+    for c in order:
+        kept.append(max((run for run in kept if run[-1] < c), key=len, default="") + c)
+    longest = max(kept, key=len)
+    return {c for c in BASIC if c not in longest} | {c for c, r in zip(order[1:], relations) if r != "<"}
+
+
+def units(language, moved=()):
     own = SCRIPTS.get(language, [])
     own = own() if callable(own) else own
     latin = LATIN if language in DIGRAPH_LANGUAGES else [u for u in LATIN if u not in DIGRAPHS]
-    return list(dict.fromkeys(latin + FULL_WIDTH + PAIRS + own))
+    extended = [c for c in EXTENDED if unicodedata.normalize("NFD", c)[0] in moved]
+    return list(dict.fromkeys(latin + extended + FULL_WIDTH + PAIRS + own))
 
 
 def read_languages():
@@ -219,9 +244,114 @@ def keep_apart(x, rest):
     return f" &{rule_text(x)} = {rule_text(x + rest)} / {rule_text(rest)}"
 
 
+# Letters an accent may sit on, to find the order of accents that most of them share.
+ACCENT_BASES = "adeilnoruy"
+
+
+def placed_marks(platform):
+    """The marks the platform weighs as letters (ͣ) or ignores: no accents."""
+    plain = platform.compare([(enc("a" + m + "b"), b"ab") for m in MARKS])
+    above = platform.compare([(enc(m + "b"), b"az") for m in MARKS])
+    below = platform.compare([(enc(m + "b"), b"ba") for m in MARKS])
+    return {m for m, p, a, b in zip(MARKS, plain, above, below) if p == 0 or not (a > 0 and b < 0)}
+
+
+def accents(platform, placed):
+    """The accents, accents at the start of a line and pairs of accents in the
+    platform's order under its locale (accent_order), asked on the letter whose
+    order of accents most others share: some languages take a letter and an
+    accent as one letter (Finnish ä) or weigh an accent on a few letters
+    otherwise (Czech ė)."""
+    sorted_on = {b: "".join(l.decode()[1] for l in platform.sort([enc(b + m + "b") for m in STACKED]))
+                 for b in ACCENT_BASES}
+    orders = list(sorted_on.values())
+    base = next(b for b in ACCENT_BASES if orders.count(sorted_on[b]) == max(map(orders.count, orders)))
+    return accent_order(platform, weighed_marks(platform, placed, base), base)
+
+
+def as_accented(platform, language, marks, derived):
+    """Rules for the letters that derived places and the platform weighs as another
+    letter with an accent of their own (Finnish ü as y, between ỵ and y͂; Estonian w as v,
+    lighter than any accent): as that letter, U+200D and the accent they equal
+    or follow, so that they fall among that letter's accented forms where the
+    platform puts them. marks: the single accents, lightest first."""
+    moved = moved_letters(platform)
+    order = [line.decode() for line in platform.sort([enc(u) for u in units(language, moved)])]
+    wanted = levels(platform, list(zip(order, order[1:])))
+    rules, head = "", order[0]
+    for unit, relation in zip(order[1:], wanted):
+        if relation == "<":
+            head = unit
+            continue
+        # Not on a full-width letter, nor on an accented one whose letter moved
+        # (Lithuanian ý, where y goes with i): their accents are no letter's.
+        if (relation != "<<" or len(unit) != 1 or unicodedata.normalize("NFKC", head) != head
+                or unicodedata.normalize("NFD", head)[0] in moved or unicodedata.category(unit) != "Ll"
+                or unicodedata.normalize("NFD", unit)[0] == head
+                or not re.search("[<=] " + re.escape(rule_text(unit)), derived)):
+            continue
+        rules += among_accents(platform, head, unit, marks)
+    return rules
+
+
+# Between a letter and an accent in a reset: weighs nothing and keeps ICU from
+# reading the two as a letter of the language (a + ̨ as Lithuanian ą), and
+# unlike U+034F starts no contraction (the rules weigh U+034F and an accent as
+# that accent at the start of a line).
+SEPARATOR = "\u200D"
+
+
+def among_accents(platform, head, unit, marks):
+    """A rule that weighs unit as head, U+200D and the accent of marks it equals
+    or follows on the platform (of the others than its own), or none where it
+    falls outside them."""
+    items = [head + m + "b" for m in marks if unicodedata.normalize("NFC", head + m) != unit]
+    items += [head + "b", unit + "b"]
+    sorted_items = [line.decode() for line in platform.sort([enc(i) for i in items])]
+    at = sorted_items.index(unit + "b")
+    if at == 0 or at == len(sorted_items) - 1:
+        return ""
+    before, after = sorted_items[at - 1], sorted_items[at + 1]
+    same = platform.compare([(enc(before), enc(unit + "b")), (enc(unit + "b"), enc(after))])
+    spelled = lambda item: rule_text(head + SEPARATOR + item[len(head):-1])
+    if same[0] == 0 and before != head + "b":
+        return f" &{spelled(before)} = {rule_text(unit)}"
+    if same[1] == 0:
+        return f" &{spelled(after)} = {rule_text(unit)}"
+    if before != head + "b":
+        return f" &{spelled(before)} << {rule_text(unit)}"
+    return f" &[before 2]{spelled(after)} << {rule_text(unit)}"
+
+
+def accented_apart(platform, linux, marks):
+    """Rules for the letters with an accent that the locale's own rules weigh
+    apart from the other accents on their letter, where the platform weighs
+    them as the letter and that accent (Lithuanian ą ū after every accent in
+    ICU, among them on the platform), or where the platform weighs the one
+    accent on a letter otherwise (Lithuanian ė after ̔): as the letter,
+    U+200D and the accent they equal or follow."""
+    moved = moved_letters(platform)
+    rules = ""
+    for base in BASIC:
+        if base in moved:
+            continue
+        letters = [c for c in LATIN if len(c) == 1 and len(unicodedata.normalize("NFD", c)) == 2
+                   and unicodedata.normalize("NFD", c)[0] == base and unicodedata.normalize("NFD", c)[1] in marks]
+        probes = [(enc(c + "b"), enc(base + m + "b")) for c in letters for m in marks
+                  if unicodedata.normalize("NFD", c)[1] != m]
+        if not probes:
+            continue
+        wanted, given = platform.compare(probes), linux.compare(probes)
+        per_letter = len(probes) // len(letters)
+        for i, c in enumerate(letters):
+            if wanted[i * per_letter:(i + 1) * per_letter] != given[i * per_letter:(i + 1) * per_letter]:
+                rules += among_accents(platform, base, c, marks)
+    return rules
+
+
 def derive(platform_exe, prefix, linux_program, language, locale, work, baseline="", known=()):
     platform = Platform(platform_exe, prefix, locale)
-    order = [line.decode() for line in platform.sort([enc(u) for u in units(language)])]
+    order = [line.decode() for line in platform.sort([enc(u) for u in units(language, moved_letters(platform))])]
     neighbours = list(zip(order, order[1:]))
     wanted = levels(platform, neighbours)
     # A pair of letters is one letter of its own when it orders after its first
@@ -281,15 +411,28 @@ def main():
         # Where English differs, every language does: the neutral order's part
         # (PlatformTailoring.inc), taken as done here.
         neutral, neutral_left = derive(exe, prefix, linux_program, "en", dict(languages)["en"], work)
+        english = Platform(exe, prefix, dict(languages)["en"])
+        placed = placed_marks(english)
+        neutral_accents = accents(english, placed)
         for language, locale in languages:
             if language in NEUTRAL or (only and language not in only):
                 continue
+            # Some weigh accents otherwise (Czech ̈ before ́): those first, as the
+            # rules of letters with accents build on them.
+            platform = Platform(exe, prefix, locale)
+            accent_items, equal = accents(platform, placed)
+            accent_rules = accents_moved(accent_items, equal, *neutral_accents)
             # A language whose letters differ only where English's do, and there
             # only where no rule helps, needs the neutral order fixed.
-            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral, neutral_left)
-            if not own and not neutral:
+            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral + accent_rules,
+                            neutral_left)
+            if not own and not neutral and not accent_rules:
                 continue
-            rules, left = derive(exe, prefix, linux_program, language, locale, work)
+            rules, left = derive(exe, prefix, linux_program, language, locale, work, accent_rules)
+            marks = [m for kind, m in accent_items if kind == "on" and m]
+            rules = accent_rules + rules + as_accented(platform, language, marks, rules)
+            linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
+            rules += accented_apart(platform, linux, marks)
             for x, relation, given, y in left:
                 print(f"{language}: still differs: {x!r} {relation} {y!r} (Linux: {given})", file=sys.stderr)
             results.append((icu_locale(locale), rules))

@@ -32,6 +32,7 @@ third.
 import sys
 import unicodedata
 
+from accent_order import JOINER, accent_chain, accent_places, weighed_marks
 from platform_order import Platform
 
 # Characters whose place is asked for: the classes that line lists mix with words.
@@ -39,19 +40,10 @@ BLOCKS = [(0x09, 0x0A), (0x20, 0x7F), (0xA0, 0x100), (0x100, 0x250), (0x2000, 0x
           (0x2070, 0x20A0), (0x20A0, 0x20C1), (0x2100, 0x2150), (0x2190, 0x2400), (0x2460, 0x2474),
           (0x2500, 0x27C0), (0x3000, 0x3040), (0x3041, 0x3097), (0x30A1, 0x30FB), (0xFE50, 0xFE70),
           (0xFF01, 0xFF5F), (0xFF66, 0xFF9E)]
-# Accents and other marks without a letter of their own, weighed on "a".
-MARKS = [chr(c) for c in range(0x300, 0x370)] + ["\u02BC"]
-FIRST_MARK = "\u0301"
 EXTRA = [0x02BC, 0x1680, 0x2212, 0xFEFF, 0x0131, 0x0132, 0x0133, 0x0152, 0x0153] + list(range(0x01C4, 0x01CD))
 EXTRA += list(range(0xFB00, 0xFB07)) + list(range(0x0363, 0x0370))
 # Letters whose accented forms ICU's root weighs as letters of their own (й).
 OWN_LETTERS = [chr(c) for c in range(0x0430, 0x0460)]
-# Between a letter and its accent in a reset, it keeps ICU from reading the two
-# as the letter of its own they spell.
-JOINER = "\u034F"
-# Accents that lines stack on one letter (Greek ΐ, ῆ, a hand-typed ǘ): the
-# platform adds their weights, ICU weighs them one after the other.
-STACKED = "\u0300\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0313\u0314\u0323\u0327\u0328\u0342\u0345\u02BC"
 # Letters the platform may take as two: their candidate spellings.
 EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ": "ff", "ﬁ": "fi",
               "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
@@ -131,54 +123,6 @@ def repeat_weights(platform):
     return [weights[m] for m in REPEAT_MARKS]
 
 
-def accent_places(platform, weighed):
-    """Rules that weigh an accent at the start of a line, which the collation
-    moves after the first letter behind JOINER, and two accents on one letter:
-    the platform gives the first a weight of its own and adds the two, each
-    between the weights of single accents. Each sorted on "a" ("m" + "ab",
-    "a" + m1 + m2 + "b") with the accents on "a" and the bare "ab", and placed
-    after the last one before it; a pair of accents as ICU reads them, in
-    canonical order."""
-    text = {("on", m): "a" + m + "b" for m in weighed}
-    # ʼ at the start is a letter to the platform, after the others.
-    text.update({("start", m): m + "ab" for m in weighed if m != "\u02BC"})
-    stacked = [m for m in STACKED if m in weighed]
-    text.update({("pair", x + y): "a" + x + y + "b" for x in stacked for y in stacked
-                 if x != "\u02BC" and unicodedata.normalize("NFD", "a" + x + y) == "a" + x + y})
-    text[("on", "")] = "ab"
-    back = {v: k for k, v in text.items()}
-    order = [back[l.decode()] for l in platform.sort([enc(t) for t in text.values()])]
-    order = order[order.index(("on", "")):]
-    equal = platform.compare([(enc(text[x]), enc(text[y])) for x, y in zip(order, order[1:])])
-    # In each run of equals, the accents on "a" first: the others reset on them.
-    runs, run = [], [order[0]]
-    for item, e in zip(order[1:], equal):
-        if e != 0:
-            runs.append(run)
-            run = []
-        run.append(item)
-    runs.append(run)
-    order = [item for run in runs for item in sorted(run, key=lambda item: (item[0] != "on", item))]
-    equal = [0 if i > 0 else 1 for run in runs for i in range(len(run))][1:]
-    rules, leading = "", []
-    for i, (where, m) in enumerate(order):
-        if where == "on":
-            continue
-        if where == "start":
-            leading.append(m)
-        before_kind, before = order[i - 1]
-        relation = " = " if equal[i - 1] == 0 else " << "
-        if before == "":
-            lightest = next(x for w, x in order if w == "on" and x)
-            rules += " &[before 2]" + rule_char(lightest) + relation
-        elif before_kind == "on":
-            rules += " &" + rule_char(before) + relation
-        else:
-            rules += relation
-        rules += rule_char(JOINER + m if where == "start" else m)
-    return rules, "".join(sorted(leading))
-
-
 def rule_char(c):
     """A character quoted for ICU's rule syntax, which skips white space left bare."""
     return "''''" if c == "'" else "'" + c + "'"
@@ -225,23 +169,8 @@ def main():
     # The accents' own order around the acute (ICU's first accent). Marks the
     # platform weighs as letters (U+0363 ͣ...) were placed above; those it
     # ignores on a letter stay ICU's.
-    weighed = [l.decode()[1:] for l in platform.sort([enc("a" + m) for m in MARKS if m not in placed])]
-    weighed = [m for m in weighed if unicodedata.normalize("NFD", m) == m
-               and (unicodedata.category(m) == "Mn" or m == "\u02BC")]
-    bare = platform.compare([(enc("a" + m), b"a") for m in weighed])
-    weighed = [m for m, b in zip(weighed, bare) if b != 0]
-    steps = platform.compare([(enc("a" + x), enc("a" + y)) for x, y in zip(weighed, weighed[1:])])
-    start = weighed.index(FIRST_MARK)
-    chain = ""
-    if start > 0:
-        # Lighter than the acute: just before it.
-        chain = "&[before 2]" + rule_char(FIRST_MARK) + " << " + rule_char(weighed[0])
-        for m, step in zip(weighed[1:start], steps):
-            chain += (" = " if step == 0 else " << ") + rule_char(m)
-        chain += " "
-    chain += "&" + rule_char(FIRST_MARK)
-    for m, step in zip(weighed[start + 1:], steps[start:]):
-        chain += (" = " if step == 0 else " << ") + rule_char(m)
+    weighed = weighed_marks(platform, placed)
+    chain = accent_chain(platform, weighed)
     # Lines are lowercased before they are weighed, and letters with accents follow
     # from their decomposition: neither needs a place of its own.
     apart = [c for c in placed if not (c.isascii() and c.isalnum())

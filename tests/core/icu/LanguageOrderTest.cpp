@@ -194,6 +194,34 @@ INSTANTIATE_TEST_SUITE_P(LeadingAndStackedAccents, LanguageOrderTest, testing::V
     LanguageCase {"el_GR", u"\u03BA\u0390", u"\u03BA\u03AF\u0308", 0},
     LanguageCase {"el_GR", u"\u0390", u"\u03CA\u02BC", -1}));
 
+// Accents in a language's own order, and letters it weighs as another letter
+// with an accent: a second accent on them adds up as on that letter.
+INSTANTIATE_TEST_SUITE_P(AccentsPerLanguage, LanguageOrderTest, testing::Values(
+    // Czech weighs the diaeresis before the acute, English after.
+    LanguageCase {"cs_CZ", u"d\u030C\u0301", u"d\u030C\u0308", 1},
+    LanguageCase {"en_US", u"d\u030C\u0301", u"d\u030C\u0308", -1},
+    LanguageCase {"cs_CZ", u"\u0117", u"\u00EB", -1},
+    // Finnish ü is y with an accent between the dot below and the perispomeni.
+    LanguageCase {"fi_FI", u"n\u00FCle", u"n\u1EF9le", 1},
+    LanguageCase {"fi_FI", u"v\u00FC\u0327", u"vy\u0328", 1},
+    // Estonian w is v with an accent lighter than any other.
+    LanguageCase {"et_EE", u"opv\u0300", u"opw", 1},
+    LanguageCase {"et_EE", u"gmd\u1E7F", u"gmdw", 1},
+    LanguageCase {"et_EE", u"vz", u"w", 1},
+    // ẓ and ẃ keep the places of z and w in the platform's table, not the
+    // letters' places in Estonian.
+    LanguageCase {"et_EE", u"\u1E93", u"x", 1},
+    LanguageCase {"et_EE", u"\u1E93a", u"zz", 1},
+    LanguageCase {"et_EE", u"\u00F6", u"\u1E83", -1},
+    LanguageCase {"et_EE", u"\u1E83z", u"\u00F6u", -1},
+    // Lithuanian ą ū are a and u with their accent among the others, ė is e
+    // with an accent between the reversed comma and the dot below.
+    LanguageCase {"lt_LT", u"\u0105", u"a\u0327", -1},
+    LanguageCase {"lt_LT", u"\u010Dta\u0327\u0328", u"\u010CT\u0105", 1},
+    LanguageCase {"lt_LT", u"\u0117u\u0300\u0304\u017Ei", u"\u0117\u016B\u017Ei", 1},
+    LanguageCase {"lt_LT", u"e\u0314", u"\u0117", -1},
+    LanguageCase {"lt_LT", u"\u0117", u"\u1EB9", -1}));
+
 // A locale of a covered language whose own rules are not those its language's
 // tailoring was compiled with (Chinese of Taiwan orders by strokes): its rules
 // are compiled when it opens, the language's after them.
