@@ -79,6 +79,86 @@ SCRIPTS = {"el": GREEK, "bg": CYRILLIC, "ru": CYRILLIC, "uk": CYRILLIC,
            "zh": lambda: han("gb2312", 0xB0, 0xD7)}
 
 
+# Where the locale orders Chinese characters among the Hangul syllables: each
+# syllable is one letter to the platform, where ICU weighs its jamo, and takes
+# no tailoring of a syllable; the characters and the compatibility jamo are
+# placed among them instead, in the platform's order, which rules (not the
+# rounds of derive) give whole.
+SYLLABLES = [chr(c) for c in range(0xAC00, 0xD7A4)]
+AMONG_SYLLABLES = ([chr(c) for c in range(0x3131, 0x318F)] + [chr(c) for c in range(0xFFA0, 0xFFDD)]
+                   + [chr(c) for c in range(0x4E00, 0xA000)])
+CHAINED = ("ja", "ko", "zh")
+
+
+def chain_text(relation, units):
+    """Units that each follow the last at one relation, as one ICU relation."""
+    if not units:
+        return ""
+    if len(units) == 1 or not all(unicodedata.category(u) == "Lo" for u in units):
+        return "".join(f" {relation} {rule_text(u)}" for u in units)
+    return f" {relation}* " + "".join(units)
+
+
+BEFORE = {"<": 1, "<<": 2, "<<<": 3}
+
+
+def chained(anchor, relations, units):
+    """"&anchor", then each unit at its relation to the one before."""
+    text, run, last = " &" + anchor, [], None
+    for relation, unit in zip(relations, units):
+        if relation != last:
+            text += chain_text(last, run)
+            run, last = [], relation
+        run.append(unit)
+    return text + chain_text(last, run)
+
+
+def between(before, units, relations, after):
+    """Rules that put units between two syllables (or none, at either end):
+    relations[i] is that of the unit before units[i], relations[-1] that of the
+    last unit to the syllable after. Rules that reset on a syllable give its
+    jamo, and a unit placed at the first level after a syllable whose last jamo
+    is a vowel would order after every syllable with that vowel and a final
+    consonant: the units are put right before what follows them instead, and
+    tied to the syllable on either side only below the first level."""
+    head = 0
+    while before and head < len(units) and relations[head] != "<":
+        head += 1
+    tail = len(units)
+    while after and tail > head and relations[tail] != "<":
+        tail -= 1
+    text = chained(rule_text(before), relations[:head], units[:head]) if head else ""
+    anchor = after
+    for unit, relation in zip(reversed(units[tail:]), reversed(relations[tail + 1:])):
+        level = "" if relation == "=" else f"[before {BEFORE[relation]}]"
+        text += f" &{level}{rule_text(anchor)} {relation} {rule_text(unit)}"
+        anchor = unit
+    if head < tail:
+        reset = f"[before 1]{rule_text(anchor)}" if anchor else rule_text(units[head - 1] if head else before)
+        text += chained(reset, relations[head:tail], units[head:tail])
+    return text
+
+
+def among_syllables(platform):
+    """Rules that put the characters of AMONG_SYLLABLES that weigh anything where
+    the platform orders them among the Hangul syllables."""
+    weighing = [u for u, w in zip(AMONG_SYLLABLES, platform.compare([(enc(u), b"") for u in AMONG_SYLLABLES]))
+                if w != 0]
+    order = [line.decode() for line in platform.sort([enc(u) for u in SYLLABLES + weighing])]
+    wanted = levels(platform, list(zip(order, order[1:])))
+    syllables = set(SYLLABLES)
+    text, start = "", 0
+    for i, unit in enumerate(order + [None]):
+        if unit is not None and unit not in syllables:
+            continue
+        if i > start:
+            before = order[start - 1] if start else None
+            relations = (wanted[start - 1:i] if start else ["<"] + wanted[:i])
+            text += between(before, order[start:i], relations, unit)
+        start = i + 1
+    return text
+
+
 # Letters standing for two (ǉ for lj) that only Croatian writes: elsewhere the
 # neutral order places them, and asking about them beside a letter of the
 # language's own (Polish ł after l) draws that letter into their rule.
@@ -238,13 +318,14 @@ def main():
                 continue
             # A language whose letters differ only where English's do, and there
             # only where no rule helps, needs the neutral order fixed.
-            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral, neutral_left)
-            if not own and not neutral:
+            chain = among_syllables(Platform(exe, prefix, locale)) if language in CHAINED else ""
+            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral + chain, neutral_left)
+            if not own and not neutral and not chain:
                 continue
-            rules, left = derive(exe, prefix, linux_program, language, locale, work)
+            rules, left = derive(exe, prefix, linux_program, language, locale, work, chain)
             for x, relation, given, y in left:
                 print(f"{language}: still differs: {x!r} {relation} {y!r} (Linux: {given})", file=sys.stderr)
-            results.append((icu_locale(locale), rules))
+            results.append((icu_locale(locale), chain + rules))
 
     out = sys.stdout
     out.write("// Generated by tools/platform-order/derive-languages.py from the platform's\n"
