@@ -101,6 +101,16 @@ bool IsRepeatMark(char16_t C)
 // weigh it and an accent right after it as that accent at the start of a line.
 constexpr char16_t Joiner = u'\u034F';
 
+constexpr UChar32 FirstSyllable = 0xAC00;
+constexpr UChar32 LastSyllable = 0xD7A3;
+
+// A conjoining vowel or final jamo (not an initial: ICU takes no rule on a
+// joiner and one).
+bool IsConjoiningJamo(UChar32 C)
+{
+    return (C >= 0x1160 && C <= 0x11FF) || (C >= 0xD7B0 && C <= 0xD7FF);
+}
+
 // Below the first of them no accent weighs otherwise at the start.
 bool IsLeadingMark(char16_t C)
 {
@@ -469,6 +479,12 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformC
     for (std::size_t I = 0; I < Line.size();) {
         UChar32 C;
         U16_NEXT(Line.data(), I, Line.size(), C);
+        // A Hangul syllable stays whole: the platform weighs its jamo, written
+        // on their own, otherwise (JamoApart), and no accent goes between them.
+        if (C >= FirstSyllable && C <= LastSyllable) {
+            CodePoints.push_back(C);
+            continue;
+        }
         UChar Decomposition[32];
         Status = U_ZERO_ERROR;
         const std::int32_t Length = unorm2_getDecomposition(Nfd, C, Decomposition, 32, &Status);
@@ -568,6 +584,22 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
         Changed = true;
     }
     return Changed ? std::u16string_view(Out) : Text;
+}
+
+// Text with a grapheme joiner before each conjoining vowel or final jamo (none
+// before one that follows a joiner already), or Text itself where there is none.
+std::u16string_view JamoApart(std::u16string_view Text, std::u16string& Out)
+{
+    const auto First = std::ranges::find_if(Text, [](char16_t C) { return IsConjoiningJamo(C); });
+    if (First == Text.end())
+        return Text;
+    Out.assign(Text.begin(), First);
+    for (auto It = First; It != Text.end(); ++It) {
+        if (IsConjoiningJamo(*It) && (Out.empty() || Out.back() != Joiner))
+            Out += Joiner;
+        Out += *It;
+    }
+    return Out;
 }
 
 // ICU takes any well-formed id, falling back to its root order for one it
@@ -700,7 +732,7 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
 }
 
 PlatformCollator::PlatformCollator(const PlatformCollator& Other)
-    : AccentedLetters(Other.AccentedLetters)
+    : AccentedLetters(Other.AccentedLetters), JamoApart(Other.JamoApart)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -732,6 +764,7 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
         return std::vector<std::uint8_t>(Key, std::find(Key, Key + Size, LevelSeparator));
     };
     AccentedLetters.clear();
+    JamoApart = false;
     for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
         UChar32 Start;
         UChar32 End;
@@ -750,6 +783,10 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
             continue;
         UChar32 Mark;
         U16_NEXT(Text, K, Length, Mark);
+        if (K == Length && Base == Joiner && IsConjoiningJamo(Mark)) {
+            JamoApart = true;
+            continue;
+        }
         if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
             && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
             AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
@@ -789,8 +826,11 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     thread_local std::u16string Folded;
     thread_local std::u16string Accented;
     const bool Unicode = Lowercase(CanonicallyOrdered(Parts.Letters, Collator, Ordered), Folded);
-    const std::u16string_view Weighed =
+    thread_local std::u16string Apart;
+    std::u16string_view Weighed =
         Unicode && Collator.HasAccentedLetters() ? AccentsAsWritten(Folded, Collator, Accented) : Folded;
+    if (Unicode && Collator.SeparatesJamo())
+        Weighed = JamoApart(Weighed, Apart);
     const std::int32_t Length = IcuLength(Weighed);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.

@@ -39,6 +39,9 @@ public:
     // whatever order they are written, as ICU weighs them in canonical order.
     bool FormsLetter(char32_t Base, char32_t Mark) const;
     bool HasAccentedLetters() const { return !AccentedLetters.empty(); }
+    // Whether the rules weigh a conjoining jamo after a grapheme joiner on its
+    // own, as the platform does, rather than as part of a Hangul syllable.
+    bool SeparatesJamo() const { return JamoApart; }
 
 private:
     struct CloseCollator {
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<UCollator, CloseCollator> Collator;
     // The pairs of a letter and a mark that are a letter with a place of its own, sorted.
     std::vector<std::pair<char32_t, char32_t>> AccentedLetters;
+    bool JamoApart = false;
 };
 
 } // namespace lindavo

@@ -85,8 +85,15 @@ SCRIPTS = {"el": GREEK, "bg": CYRILLIC, "ru": CYRILLIC, "uk": CYRILLIC,
 # placed among them instead, in the platform's order, which rules (not the
 # rounds of derive) give whole.
 SYLLABLES = [chr(c) for c in range(0xAC00, 0xD7A4)]
+# The platform weighs each conjoining vowel and final jamo on its own, never as
+# part of a syllable with the jamo before it, where ICU takes a syllable and its
+# jamo as one: the collation puts a joiner before each, and the rules weigh the
+# pair (ICU takes no rule on a pair that ends with an initial jamo; those keep
+# ICU's place, right before their syllables).
+JAMO = [chr(c) for r in ((0x1160, 0x1200), (0xD7B0, 0xD800)) for c in range(*r)]
+JOINER = "\u034F"
 AMONG_SYLLABLES = ([chr(c) for c in range(0x3131, 0x318F)] + [chr(c) for c in range(0xFFA0, 0xFFDD)]
-                   + [chr(c) for c in range(0x4E00, 0xA000)])
+                   + JAMO + [chr(c) for c in range(0x4E00, 0xA000)])
 CHAINED = ("ja", "ko", "zh")
 
 
@@ -94,7 +101,7 @@ def chain_text(relation, units):
     """Units that each follow the last at one relation, as one ICU relation."""
     if not units:
         return ""
-    if len(units) == 1 or not all(unicodedata.category(u) == "Lo" for u in units):
+    if len(units) == 1 or not all(len(u) == 1 and unicodedata.category(u) == "Lo" for u in units):
         return "".join(f" {relation} {rule_text(u)}" for u in units)
     return f" {relation}* " + "".join(units)
 
@@ -146,7 +153,8 @@ def among_syllables(platform):
                 if w != 0]
     order = [line.decode() for line in platform.sort([enc(u) for u in SYLLABLES + weighing])]
     wanted = levels(platform, list(zip(order, order[1:])))
-    syllables = set(SYLLABLES)
+    syllables, jamo = set(SYLLABLES), set(JAMO)
+    order = [JOINER + u if u in jamo else u for u in order]
     text, start = "", 0
     for i, unit in enumerate(order + [None]):
         if unit is not None and unit not in syllables:
