@@ -88,9 +88,11 @@ SYLLABLES = [chr(c) for c in range(0xAC00, 0xD7A4)]
 # The platform weighs each conjoining vowel and final jamo on its own, never as
 # part of a syllable with the jamo before it, where ICU takes a syllable and its
 # jamo as one: the collation puts a joiner before each, and the rules weigh the
-# pair (ICU takes no rule on a pair that ends with an initial jamo; those keep
-# ICU's place, right before their syllables).
+# pair. ICU takes no rule on a pair that ends with an initial jamo: the modern
+# ones keep ICU's place, right before their syllables, and like the syllables
+# are what the rules place the others around.
 JAMO = [chr(c) for r in ((0x1160, 0x1200), (0xD7B0, 0xD800)) for c in range(*r)]
+INITIALS = [chr(c) for c in range(0x1100, 0x1113)]
 JOINER = "\u034F"
 AMONG_SYLLABLES = ([chr(c) for c in range(0x3131, 0x318F)] + [chr(c) for c in range(0xFFA0, 0xFFDD)]
                    + JAMO + [chr(c) for c in range(0x4E00, 0xA000)])
@@ -151,9 +153,9 @@ def among_syllables(platform):
     the platform orders them among the Hangul syllables."""
     weighing = [u for u, w in zip(AMONG_SYLLABLES, platform.compare([(enc(u), b"") for u in AMONG_SYLLABLES]))
                 if w != 0]
-    order = [line.decode() for line in platform.sort([enc(u) for u in SYLLABLES + weighing])]
+    order = [line.decode() for line in platform.sort([enc(u) for u in SYLLABLES + INITIALS + weighing])]
     wanted = levels(platform, list(zip(order, order[1:])))
-    syllables, jamo = set(SYLLABLES), set(JAMO)
+    syllables, jamo = set(SYLLABLES + INITIALS), set(JAMO)
     order = [JOINER + u if u in jamo else u for u in order]
     text, start = "", 0
     for i, unit in enumerate(order + [None]):
