@@ -218,19 +218,26 @@ void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
     while (After < Text.size() && u_getCombiningClass(Text[After]) != 0)
         ++After;
     const std::u16string_view Letter(Text.data() + 1, After - 1);
-    UErrorCode Status = U_ZERO_ERROR;
-    const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
-    std::u16string Moved(4 * Letter.size() + 2, u'\0');
-    const std::int32_t Length = U_SUCCESS(Status)
-        ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Moved.data(), IcuLength(Moved), &Status)
-        : 0;
-    if (U_FAILURE(Status) || Length <= 0)
-        return;
-    Moved.resize(static_cast<std::size_t>(Length));
-    std::size_t Base = 0;
-    U16_FWD_1(Moved.data(), Base, Moved.size());
-    if (!SameFirstLevel(Collator, Letter, std::u16string_view(Moved).substr(0, Base)))
-        Base = Moved.size();
+    std::u16string Moved;
+    std::size_t Base = 1;
+    if (Text[1] >= FirstSyllable && Text[1] <= LastSyllable) {
+        // One letter to the platform, which its jamo are not (JamoApart).
+        Moved = Letter;
+    } else {
+        UErrorCode Status = U_ZERO_ERROR;
+        const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
+        Moved.resize(4 * Letter.size() + 2);
+        const std::int32_t Length = U_SUCCESS(Status)
+            ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Moved.data(), IcuLength(Moved), &Status)
+            : 0;
+        if (U_FAILURE(Status) || Length <= 0)
+            return;
+        Moved.resize(static_cast<std::size_t>(Length));
+        Base = 0;
+        U16_FWD_1(Moved.data(), Base, Moved.size());
+        if (!SameFirstLevel(Collator, Letter, std::u16string_view(Moved).substr(0, Base)))
+            Base = Moved.size();
+    }
     const char16_t Inserted[] = {Joiner, Text[0]};
     Moved.insert(Base, Inserted, std::size(Inserted));
     Text.replace(0, After, Moved);
