@@ -104,13 +104,6 @@ constexpr char16_t Joiner = u'\u034F';
 constexpr UChar32 FirstSyllable = 0xAC00;
 constexpr UChar32 LastSyllable = 0xD7A3;
 
-// A conjoining vowel or final jamo (not an initial: ICU takes no rule on a
-// joiner and one).
-bool IsConjoiningJamo(UChar32 C)
-{
-    return (C >= 0x1160 && C <= 0x11FF) || (C >= 0xD7B0 && C <= 0xD7FF);
-}
-
 // Below the first of them no accent weighs otherwise at the start.
 bool IsLeadingMark(char16_t C)
 {
@@ -221,7 +214,7 @@ void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
     std::u16string Moved;
     std::size_t Base = 1;
     if (Text[1] >= FirstSyllable && Text[1] <= LastSyllable) {
-        // One letter to the platform, which its jamo are not (JamoApart).
+        // One letter to the platform, which its jamo are not (WeighedApart).
         Moved = Letter;
     } else {
         UErrorCode Status = U_ZERO_ERROR;
@@ -486,16 +479,14 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformC
     for (std::size_t I = 0; I < Line.size();) {
         UChar32 C;
         U16_NEXT(Line.data(), I, Line.size(), C);
-        // A Hangul syllable stays whole: the platform weighs its jamo, written
-        // on their own, otherwise (JamoApart), and no accent goes between them.
-        if (C >= FirstSyllable && C <= LastSyllable) {
-            CodePoints.push_back(C);
-            continue;
-        }
         UChar Decomposition[32];
         Status = U_ZERO_ERROR;
         const std::int32_t Length = unorm2_getDecomposition(Nfd, C, Decomposition, 32, &Status);
-        if (U_FAILURE(Status) || Length < 0) {
+        // A letter whose decomposition holds a character the platform weighs
+        // apart stays whole (a Hangul syllable and its jamo, ブ and the voiced
+        // sound mark): no accent goes between them.
+        if (U_FAILURE(Status) || Length < 0
+            || std::any_of(Decomposition, Decomposition + Length, [&](UChar D) { return Collator.WeighsApart(D); })) {
             CodePoints.push_back(C);
             continue;
         }
@@ -593,16 +584,18 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
     return Changed ? std::u16string_view(Out) : Text;
 }
 
-// Text with a grapheme joiner before each conjoining vowel or final jamo (none
-// before one that follows a joiner already), or Text itself where there is none.
-std::u16string_view JamoApart(std::u16string_view Text, std::u16string& Out)
+// Text with a grapheme joiner before each character the collator weighs apart
+// (none before one that follows a joiner already), or Text itself where there
+// is none.
+std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollator& Collator, std::u16string& Out)
 {
-    const auto First = std::ranges::find_if(Text, [](char16_t C) { return IsConjoiningJamo(C); });
+    const auto Apart = [&](char16_t C) { return Collator.WeighsApart(C); };
+    const auto First = std::ranges::find_if(Text, Apart);
     if (First == Text.end())
         return Text;
     Out.assign(Text.begin(), First);
     for (auto It = First; It != Text.end(); ++It) {
-        if (IsConjoiningJamo(*It) && (Out.empty() || Out.back() != Joiner))
+        if (Apart(*It) && (Out.empty() || Out.back() != Joiner))
             Out += Joiner;
         Out += *It;
     }
@@ -739,7 +732,7 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
 }
 
 PlatformCollator::PlatformCollator(const PlatformCollator& Other)
-    : AccentedLetters(Other.AccentedLetters), JamoApart(Other.JamoApart)
+    : AccentedLetters(Other.AccentedLetters), Apart(Other.Apart)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -771,7 +764,7 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
         return std::vector<std::uint8_t>(Key, std::find(Key, Key + Size, LevelSeparator));
     };
     AccentedLetters.clear();
-    JamoApart = false;
+    Apart.clear();
     for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
         UChar32 Start;
         UChar32 End;
@@ -790,8 +783,10 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
             continue;
         UChar32 Mark;
         U16_NEXT(Text, K, Length, Mark);
-        if (K == Length && Base == Joiner && IsConjoiningJamo(Mark)) {
-            JamoApart = true;
+        // The neutral rules weigh a joiner and an accent as that accent at the
+        // start of a line (MoveLeadingMark); a language's, a character apart.
+        if (K == Length && Base == Joiner && Mark <= 0xFFFF && !IsLeadingMark(static_cast<char16_t>(Mark))) {
+            Apart.push_back(static_cast<char16_t>(Mark));
             continue;
         }
         if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
@@ -799,6 +794,7 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
             AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
     }
     std::ranges::sort(AccentedLetters);
+    std::ranges::sort(Apart);
 }
 
 bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
@@ -836,8 +832,8 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     thread_local std::u16string Apart;
     std::u16string_view Weighed =
         Unicode && Collator.HasAccentedLetters() ? AccentsAsWritten(Folded, Collator, Accented) : Folded;
-    if (Unicode && Collator.SeparatesJamo())
-        Weighed = JamoApart(Weighed, Apart);
+    if (Unicode && Collator.WeighsAnyApart())
+        Weighed = WeighedApart(Weighed, Collator, Apart);
     const std::int32_t Length = IcuLength(Weighed);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.

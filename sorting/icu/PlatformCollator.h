@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,9 +40,11 @@ public:
     // whatever order they are written, as ICU weighs them in canonical order.
     bool FormsLetter(char32_t Base, char32_t Mark) const;
     bool HasAccentedLetters() const { return !AccentedLetters.empty(); }
-    // Whether the rules weigh a conjoining jamo after a grapheme joiner on its
-    // own, as the platform does, rather than as part of a Hangul syllable.
-    bool SeparatesJamo() const { return JamoApart; }
+    // Whether the rules weigh C after a grapheme joiner on its own, as the
+    // platform does, where ICU takes it as part of the letter before it (a
+    // conjoining jamo of a Hangul syllable, the voiced sound mark of a kana).
+    bool WeighsApart(char16_t C) const { return std::ranges::binary_search(Apart, C); }
+    bool WeighsAnyApart() const { return !Apart.empty(); }
 
 private:
     struct CloseCollator {
@@ -53,7 +56,8 @@ private:
     std::unique_ptr<UCollator, CloseCollator> Collator;
     // The pairs of a letter and a mark that are a letter with a place of its own, sorted.
     std::vector<std::pair<char32_t, char32_t>> AccentedLetters;
-    bool JamoApart = false;
+    // Those characters, sorted.
+    std::vector<char16_t> Apart;
 };
 
 } // namespace lindavo

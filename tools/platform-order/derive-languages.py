@@ -169,6 +169,35 @@ def among_syllables(platform):
     return text
 
 
+# The platform weighs a voiced sound mark after a kana apart from the voiced
+# kana (フ and U+3099 after プ, where ICU takes it as ブ): the collation puts a
+# joiner before the combining marks, and the rules weigh the pair, and the
+# marks of their own, where the platform puts them after the kana's own marks.
+KANA_MARKS = ["\u3099", "\u309A", "\uFF9E", "\uFF9F", "\u309B", "\u309C"]
+MARKED_KANA = ("ja",)
+
+
+def kana_marks(platform):
+    """Rules that place each mark of KANA_MARKS after フ as the platform weighs
+    it among ブ and プ, which ICU weighs as フ and a combining mark."""
+    base = "\u30D5"
+    anchors = {"\u30D6": "\u3099", "\u30D7": "\u309A"}
+    order = [line.decode() for line in platform.sort([enc(u) for u in [base, *anchors] + [base + m for m in KANA_MARKS]])]
+    wanted = levels(platform, list(zip(order, order[1:])))
+    text, anchor = "", None
+    for unit, relation in zip(order[1:], wanted):
+        if unit in anchors:
+            anchor = anchors[unit]
+            continue
+        if anchor is None:
+            raise SystemExit(f"{unit!r} orders before {list(anchors)!r}")
+        mark = unit[1:]
+        text += f" &{rule_text(anchor)}" if anchor else ""
+        text += f" {relation} {rule_text(JOINER + mark if unicodedata.combining(mark) else mark)}"
+        anchor = ""
+    return text
+
+
 # Letters standing for two (ǉ for lj) that only Croatian writes: elsewhere the
 # neutral order places them, and asking about them beside a letter of the
 # language's own (Polish ł after l) draws that letter into their rule.
@@ -329,6 +358,8 @@ def main():
             # A language whose letters differ only where English's do, and there
             # only where no rule helps, needs the neutral order fixed.
             chain = among_syllables(Platform(exe, prefix, locale)) if language in CHAINED else ""
+            if language in MARKED_KANA:
+                chain += kana_marks(Platform(exe, prefix, locale))
             own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral + chain, neutral_left)
             if not own and not neutral and not chain:
                 continue
