@@ -168,6 +168,15 @@ INSTANTIATE_TEST_SUITE_P(ConjoiningJamo, LanguageOrderTest, testing::Values(
     LanguageCase {"ko_KR", u"\uAC9D", u"\u0327\uAC9D", -1},
     LanguageCase {"ko_KR", u"\u0327\uAC9D\uD568", u"\uAC9D\u3158", -1}));
 
+// A voiced sound mark after a kana weighs apart from the voiced kana: after
+// its semi-voiced form, in whichever of its forms it is written.
+INSTANTIATE_TEST_SUITE_P(KanaSoundMarks, LanguageOrderTest, testing::Values(
+    LanguageCase {"ja_JP", u"\u30D7", u"\u30D5\u3099", -1},
+    LanguageCase {"ja_JP", u"\u30D6\u30A2", u"\u30D5\u3099\u30A2", -1},
+    LanguageCase {"ja_JP", u"\u30D5\u3099", u"\u30D5\uFF9E", 0},
+    LanguageCase {"ja_JP", u"\u30D5\u3099", u"\u30D5\u309A", -1},
+    LanguageCase {"ja_JP", u"\uFF8C\uFF9E", u"\uFF8C\u3099", 0}));
+
 // Two letters are one letter of the language only when nothing stands between
 // them and the second is no capital after a small first: Czech cH and c-h are
 // c and h, Croatian lJ and l-j are l and j.
