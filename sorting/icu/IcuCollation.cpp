@@ -584,21 +584,71 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
     return Changed ? std::u16string_view(Out) : Text;
 }
 
+bool IsInitialJamo(char16_t C)
+{
+    return (C >= 0x1100 && C <= 0x115F) || (C >= 0xA960 && C <= 0xA97F);
+}
+
+bool IsVowelJamo(char16_t C)
+{
+    return (C >= 0x1160 && C <= 0x11A7) || (C >= 0xD7B0 && C <= 0xD7C6);
+}
+
+bool IsFinalJamo(char16_t C)
+{
+    return (C >= 0x11A8 && C <= 0x11FF) || (C >= 0xD7CB && C <= 0xD7FB);
+}
+
 // Text with a grapheme joiner before each character the collator weighs apart
 // (none before one that follows a joiner already), or Text itself where there
-// is none.
+// is none. The platform weighs an initial, a vowel and a final jamo after it
+// as their jamo, but as one letter, shorter than any with one more: two
+// joiners after them, which the rules weigh before any jamo alone, end it. An
+// accent after the initial stays in the letter; one after the vowel ends it.
 std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollator& Collator, std::u16string& Out)
 {
     const auto Apart = [&](char16_t C) { return Collator.WeighsApart(C); };
-    const auto First = std::ranges::find_if(Text, Apart);
-    if (First == Text.end())
+    if (std::ranges::none_of(Text, Apart))
         return Text;
-    Out.assign(Text.begin(), First);
-    for (auto It = First; It != Text.end(); ++It) {
-        if (Apart(*It) && (Out.empty() || Out.back() != Joiner))
+    Out.clear();
+    const bool Syllables = Collator.EndsJamoSyllables();
+    // In a syllable of jamo: 1 after its initial, 2 after its vowel, 3 after its final.
+    int InSyllable = 0;
+    bool Ended = false;
+    const auto End = [&] {
+        Out += Joiner;
+        Out += Joiner;
+        InSyllable = 0;
+        Ended = true;
+    };
+    const auto Mark = [](char16_t C) { return u_getCombiningClass(C) != 0; };
+    for (auto It = Text.begin(); It != Text.end(); ++It) {
+        const char16_t C = *It;
+        if (InSyllable == 1 && Mark(C)) {
+            Out += C;
+            continue;
+        }
+        if (InSyllable == 1 && IsVowelJamo(C))
+            InSyllable = 2;
+        else if (InSyllable == 2 && IsFinalJamo(C))
+            InSyllable = 3;
+        else if (InSyllable >= 2)
+            End();
+        else
+            InSyllable = 0;
+        if (Syllables && InSyllable == 0 && IsInitialJamo(C)) {
+            const auto Next = std::find_if_not(It + 1, Text.end(), Mark);
+            InSyllable = Next != Text.end() && IsVowelJamo(*Next) ? 1 : 0;
+        }
+        if (Apart(C) && (Ended || Out.empty() || Out.back() != Joiner))
             Out += Joiner;
-        Out += *It;
+        Ended = false;
+        Out += C;
+        if (InSyllable == 3)
+            End();
     }
+    if (InSyllable >= 2)
+        End();
     return Out;
 }
 
@@ -732,7 +782,7 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
 }
 
 PlatformCollator::PlatformCollator(const PlatformCollator& Other)
-    : AccentedLetters(Other.AccentedLetters), Apart(Other.Apart)
+    : AccentedLetters(Other.AccentedLetters), Apart(Other.Apart), JamoSyllableEnd(Other.JamoSyllableEnd)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -765,6 +815,7 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
     };
     AccentedLetters.clear();
     Apart.clear();
+    JamoSyllableEnd = false;
     for (std::int32_t Item = 0; Item < uset_getItemCount(Contractions.get()); ++Item) {
         UChar32 Start;
         UChar32 End;
@@ -785,6 +836,10 @@ void PlatformCollator::FindAccentedLetters(const std::string& IcuLocale)
         U16_NEXT(Text, K, Length, Mark);
         // The neutral rules weigh a joiner and an accent as that accent at the
         // start of a line (MoveLeadingMark); a language's, a character apart.
+        if (K == Length && Base == Joiner && Mark == Joiner) {
+            JamoSyllableEnd = true;
+            continue;
+        }
         if (K == Length && Base == Joiner && Mark <= 0xFFFF && !IsLeadingMark(static_cast<char16_t>(Mark))) {
             Apart.push_back(static_cast<char16_t>(Mark));
             continue;

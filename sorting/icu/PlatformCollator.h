@@ -45,6 +45,9 @@ public:
     // conjoining jamo of a Hangul syllable, the voiced sound mark of a kana).
     bool WeighsApart(char16_t C) const { return std::ranges::binary_search(Apart, C); }
     bool WeighsAnyApart() const { return !Apart.empty(); }
+    // Whether the rules weigh two joiners as the end of a syllable written as
+    // conjoining jamo, which the platform takes as one letter.
+    bool EndsJamoSyllables() const { return JamoSyllableEnd; }
 
 private:
     struct CloseCollator {
@@ -58,6 +61,7 @@ private:
     std::vector<std::pair<char32_t, char32_t>> AccentedLetters;
     // Those characters, sorted.
     std::vector<char16_t> Apart;
+    bool JamoSyllableEnd = false;
 };
 
 } // namespace lindavo

@@ -157,6 +157,10 @@ def among_syllables(platform):
     wanted = levels(platform, list(zip(order, order[1:])))
     syllables, jamo = set(SYLLABLES + INITIALS), set(JAMO)
     order = [JOINER + u if u in jamo else u for u in order]
+    # A syllable written as its jamo weighs as them, but as one letter: the
+    # collation ends it with two joiners, weighed before any jamo alone.
+    first_jamo = next(u for u in order if u.startswith(JOINER))
+    end = f" &[before 1]{rule_text(first_jamo)} < {rule_text(JOINER + JOINER)}"
     text, start = "", 0
     for i, unit in enumerate(order + [None]):
         if unit is not None and unit not in syllables:
@@ -166,7 +170,7 @@ def among_syllables(platform):
             relations = (wanted[start - 1:i] if start else ["<"] + wanted[:i])
             text += between(before, order[start:i], relations, unit)
         start = i + 1
-    return text
+    return text + end
 
 
 # The platform weighs a voiced sound mark after a kana apart from the voiced
