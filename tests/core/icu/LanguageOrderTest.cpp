@@ -159,7 +159,13 @@ INSTANTIATE_TEST_SUITE_P(AmongHangulSyllables, LanguageOrderTest, testing::Value
 // A conjoining vowel or final jamo is a letter of its own, not part of a
 // syllable with the jamo before it: 가 written as two jamo comes before the
 // syllable 가, and so does an accent at the start before the syllable's jamo.
+// A syllable written as its jamo is one letter, shorter than one with a final
+// jamo more, whatever follows it; an accent after its vowel ends it.
 INSTANTIATE_TEST_SUITE_P(ConjoiningJamo, LanguageOrderTest, testing::Values(
+    LanguageCase {"ko_KR", u"\u1100\u1161\uD7A3", u"\u1100\u1161\u11A8", -1},
+    LanguageCase {"ko_KR", u"\u1100\u0301\u1161\uD7A3", u"\u1100\u1161\u11A8", -1},
+    LanguageCase {"ko_KR", u"\u1100\u1161\u0327\u11A8", u"\u1100\u1161\u11A8", -1},
+    LanguageCase {"ko_KR", u"\u1100\u1166\u0327\u11B8\u751F", u"\u1100\u1166\u11B8\u1108\u1161", -1},
     LanguageCase {"ko_KR", u"\u1100\u1161", u"\uAC00", -1},
     LanguageCase {"ko_KR", u"\u1100\u1161x", u"\uAC00", -1},
     LanguageCase {"ko_KR", u"\u1100\u1161\u11A8", u"\uAC01", -1},
