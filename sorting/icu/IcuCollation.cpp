@@ -461,15 +461,13 @@ void AppendCodePoint(UChar32 C, std::u16string& Out)
     }
 }
 
-// Line in canonical decomposed form (NFD) where it needs it, built in
-// O(n log n): every code point decomposed on its own, then each run of marks
-// stably sorted by combining class, which is what canonical ordering is. A
+// Line in canonical decomposed form (NFD), built in O(n log n): every code
+// point decomposed on its own, then each run of marks stably sorted by
+// combining class, which is what canonical ordering is. A
 // letter of the language's own written as one character (Finnish ä) stays
 // whole: the platform keeps it a letter whatever accent follows it.
-std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformCollator& Collator, std::u16string& Out)
+std::u16string_view Decomposed(std::u16string_view Line, const PlatformCollator& Collator, std::u16string& Out)
 {
-    if (!NeedsDecomposing(Line))
-        return Line;
     UErrorCode Status = U_ZERO_ERROR;
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
     if (U_FAILURE(Status))
@@ -518,6 +516,13 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformC
     for (UChar32 C : CodePoints)
         AppendCodePoint(C, Out);
     return Out;
+}
+
+// Line, or Line in NFD where it needs it: apart, so that most lines pay only
+// for the test.
+std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformCollator& Collator, std::u16string& Out)
+{
+    return NeedsDecomposing(Line) ? Decomposed(Line, Collator, Out) : Line;
 }
 
 // Text with a grapheme joiner before each accent that the platform weighs as
