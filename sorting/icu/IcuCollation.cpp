@@ -102,6 +102,9 @@ bool IsRepeatMark(char16_t C)
 // weigh it and an accent right after it as that accent at the start of a line.
 constexpr char16_t Joiner = u'\u034F';
 
+constexpr UChar32 FirstSyllable = 0xAC00;
+constexpr UChar32 LastSyllable = 0xD7A3;
+
 // Below the first of them no accent weighs otherwise at the start.
 bool IsLeadingMark(char16_t C)
 {
@@ -238,19 +241,26 @@ void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
     while (After < Text.size() && u_getCombiningClass(Text[After]) != 0)
         ++After;
     const std::u16string_view Letter(Text.data() + 1, After - 1);
-    UErrorCode Status = U_ZERO_ERROR;
-    const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
-    std::u16string Moved(4 * Letter.size() + 2, u'\0');
-    const std::int32_t Length = U_SUCCESS(Status)
-        ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Moved.data(), IcuLength(Moved), &Status)
-        : 0;
-    if (U_FAILURE(Status) || Length <= 0)
-        return;
-    Moved.resize(static_cast<std::size_t>(Length));
-    std::size_t Base = 0;
-    U16_FWD_1(Moved.data(), Base, Moved.size());
-    if (!SameFirstLevel(Collator, Letter, std::u16string_view(Moved).substr(0, Base)))
-        Base = Moved.size();
+    std::u16string Moved;
+    std::size_t Base = 1;
+    if (Text[1] >= FirstSyllable && Text[1] <= LastSyllable) {
+        // One letter to the platform, which its jamo are not (WeighedApart).
+        Moved = Letter;
+    } else {
+        UErrorCode Status = U_ZERO_ERROR;
+        const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
+        Moved.resize(4 * Letter.size() + 2);
+        const std::int32_t Length = U_SUCCESS(Status)
+            ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Moved.data(), IcuLength(Moved), &Status)
+            : 0;
+        if (U_FAILURE(Status) || Length <= 0)
+            return;
+        Moved.resize(static_cast<std::size_t>(Length));
+        Base = 0;
+        U16_FWD_1(Moved.data(), Base, Moved.size());
+        if (!SameFirstLevel(Collator, Letter, std::u16string_view(Moved).substr(0, Base)))
+            Base = Moved.size();
+    }
     const char16_t Inserted[] = {Joiner, Text[0]};
     Moved.insert(Base, Inserted, std::size(Inserted));
     Text.replace(0, After, Moved);
@@ -507,15 +517,13 @@ void AppendCodePoint(UChar32 C, std::u16string& Out)
     }
 }
 
-// Line in canonical decomposed form (NFD) where it needs it, built in
-// O(n log n): every code point decomposed on its own, then each run of marks
-// stably sorted by combining class, which is what canonical ordering is. A
+// Line in canonical decomposed form (NFD), built in O(n log n): every code
+// point decomposed on its own, then each run of marks stably sorted by
+// combining class, which is what canonical ordering is. A
 // letter of the language's own written as one character (Finnish ä) stays
 // whole: the platform keeps it a letter whatever accent follows it.
-std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformCollator& Collator, std::u16string& Out)
+std::u16string_view Decomposed(std::u16string_view Line, const PlatformCollator& Collator, std::u16string& Out)
 {
-    if (!NeedsDecomposing(Line))
-        return Line;
     UErrorCode Status = U_ZERO_ERROR;
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
     if (U_FAILURE(Status))
@@ -528,7 +536,11 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformC
         UChar Decomposition[32];
         Status = U_ZERO_ERROR;
         const std::int32_t Length = unorm2_getDecomposition(Nfd, C, Decomposition, 32, &Status);
-        if (U_FAILURE(Status) || Length < 0) {
+        // A letter whose decomposition holds a character the platform weighs
+        // apart stays whole (a Hangul syllable and its jamo, ブ and the voiced
+        // sound mark): no accent goes between them.
+        if (U_FAILURE(Status) || Length < 0
+            || std::any_of(Decomposition, Decomposition + Length, [&](UChar D) { return Collator.WeighsApart(D); })) {
             CodePoints.push_back(C);
             continue;
         }
@@ -560,6 +572,13 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformC
     for (UChar32 C : CodePoints)
         AppendCodePoint(C, Out);
     return Out;
+}
+
+// Line, or Line in NFD where it needs it: apart, so that most lines pay only
+// for the test.
+std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformCollator& Collator, std::u16string& Out)
+{
+    return NeedsDecomposing(Line) ? Decomposed(Line, Collator, Out) : Line;
 }
 
 // Text with a grapheme joiner before each accent that the platform weighs as
@@ -627,6 +646,74 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
     return Changed ? std::u16string_view(Out) : Text;
 }
 
+bool IsInitialJamo(char16_t C)
+{
+    return (C >= 0x1100 && C <= 0x115F) || (C >= 0xA960 && C <= 0xA97F);
+}
+
+bool IsVowelJamo(char16_t C)
+{
+    return (C >= 0x1160 && C <= 0x11A7) || (C >= 0xD7B0 && C <= 0xD7C6);
+}
+
+bool IsFinalJamo(char16_t C)
+{
+    return (C >= 0x11A8 && C <= 0x11FF) || (C >= 0xD7CB && C <= 0xD7FB);
+}
+
+// Text with a grapheme joiner before each character the collator weighs apart
+// (none before one that follows a joiner already), or Text itself where there
+// is none. The platform weighs an initial, a vowel and a final jamo after it
+// as their jamo, but as one letter, shorter than any with one more: two
+// joiners after them, which the rules weigh before any jamo alone, end it. An
+// accent after the initial stays in the letter; one after the vowel ends it.
+std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollator& Collator, std::u16string& Out)
+{
+    const auto Apart = [&](char16_t C) { return Collator.WeighsApart(C); };
+    if (std::ranges::none_of(Text, Apart))
+        return Text;
+    Out.clear();
+    const bool Syllables = Collator.EndsJamoSyllables();
+    // In a syllable of jamo: 1 after its initial, 2 after its vowel, 3 after its final.
+    int InSyllable = 0;
+    bool Ended = false;
+    const auto End = [&] {
+        Out += Joiner;
+        Out += Joiner;
+        InSyllable = 0;
+        Ended = true;
+    };
+    const auto Mark = [](char16_t C) { return u_getCombiningClass(C) != 0; };
+    for (auto It = Text.begin(); It != Text.end(); ++It) {
+        const char16_t C = *It;
+        if (InSyllable == 1 && Mark(C)) {
+            Out += C;
+            continue;
+        }
+        if (InSyllable == 1 && IsVowelJamo(C))
+            InSyllable = 2;
+        else if (InSyllable == 2 && IsFinalJamo(C))
+            InSyllable = 3;
+        else if (InSyllable >= 2)
+            End();
+        else
+            InSyllable = 0;
+        if (Syllables && InSyllable == 0 && IsInitialJamo(C)) {
+            const auto Next = std::find_if_not(It + 1, Text.end(), Mark);
+            InSyllable = Next != Text.end() && IsVowelJamo(*Next) ? 1 : 0;
+        }
+        if (Apart(C) && (Ended || Out.empty() || Out.back() != Joiner))
+            Out += Joiner;
+        Ended = false;
+        Out += C;
+        if (InSyllable == 3)
+            End();
+    }
+    if (InSyllable >= 2)
+        End();
+    return Out;
+}
+
 // ICU takes any well-formed id, falling back to its root order for one it
 // does not know, but refuses ids it cannot parse (a language part of a dozen
 // letters, a 160-character value): those get the root order too.
@@ -668,14 +755,12 @@ std::u16string_view GeneratedLanguageRules(std::string_view Language)
     return {};
 }
 
-// Language's tailoring as compiled at build time, when the locale's own rules
-// are those it was compiled with (not so for a locale of the language with
-// other rules, such as another country's).
-const LanguageBinary* BuiltTailoring(std::string_view Language, std::u16string_view LocaleRules)
+// Language's tailoring as compiled at build time, or none.
+const LanguageBinary* BuiltTailoring(std::string_view Language)
 {
     for (const LanguageBinary& Built : LanguageBinaries) {
         if (OfLanguage(Built.Locale, Language))
-            return Built.LocaleRulesHash == RulesHash(LocaleRules) ? &Built : nullptr;
+            return &Built;
     }
     return nullptr;
 }
@@ -724,7 +809,15 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
     std::int32_t LocaleLength = 0;
     const UChar* LocaleRules = ucol_getRules(Locale.get(), &LocaleLength);
     const std::u16string_view Own(LocaleRules, static_cast<std::size_t>(LocaleLength));
-    const LanguageBinary* Built = LanguageRules ? nullptr : BuiltTailoring(Language, Own);
+    const LanguageBinary* Built = LanguageRules ? nullptr : BuiltTailoring(Language);
+    // A locale of the language with other rules of its own (another country's:
+    // Chinese of Taiwan orders by strokes, where the language's rules place
+    // every Chinese character as in China) keeps them, without the rules
+    // derived over the language's own.
+    if (Built && Built->LocaleRulesHash != RulesHash(Own)) {
+        Built = nullptr;
+        LanguageRules = std::u16string_view();
+    }
     if (!LanguageRules)
         LanguageRules = GeneratedLanguageRules(Language);
     // Neither letters of their own nor rules of the language's: French, English.
@@ -761,6 +854,8 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     , LongerLetterStarts(Other.LongerLetterStarts)
     , LettersReadApart(Other.LettersReadApart)
     , LetterPairs(Other.LetterPairs)
+    , Apart(Other.Apart)
+    , JamoSyllableEnd(Other.JamoSyllableEnd)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -795,6 +890,8 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     LongerLetterStarts.clear();
     LettersReadApart.clear();
     LetterPairs.clear();
+    Apart.clear();
+    JamoSyllableEnd = false;
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
     CheckIcu(Status, IcuLocale);
     // The strings, sorted to be looked up (the set's own look-up is linear).
@@ -839,6 +936,16 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             continue;
         UChar32 Mark;
         U16_NEXT(Text, K, Length, Mark);
+        // The neutral rules weigh a joiner and an accent as that accent at the
+        // start of a line (MoveLeadingMark); a language's, a character apart.
+        if (K == Length && Base == Joiner && Mark == Joiner) {
+            JamoSyllableEnd = true;
+            continue;
+        }
+        if (K == Length && Base == Joiner && Mark <= 0xFFFF && !IsLeadingMark(static_cast<char16_t>(Mark))) {
+            Apart.push_back(static_cast<char16_t>(Mark));
+            continue;
+        }
         if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
             && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
             AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
@@ -862,6 +969,7 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     std::ranges::sort(LettersReadApart);
     const auto RepeatedApart = std::ranges::unique(LettersReadApart);
     LettersReadApart.erase(RepeatedApart.begin(), RepeatedApart.end());
+    std::ranges::sort(Apart);
 }
 
 bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
@@ -918,10 +1026,13 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
         Letters = JoinedAfterCapitalPair(Parts.Letters, Collator, Cased);
     }
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
-    const std::u16string_view Weighed =
+    thread_local std::u16string Apart;
+    std::u16string_view Weighed =
         Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart())
             ? AccentsAsWritten(Folded, Collator, Accented)
             : Folded;
+    if (Unicode && Collator.WeighsAnyApart())
+        Weighed = WeighedApart(Weighed, Collator, Apart);
     const std::int32_t Length = IcuLength(Weighed);
     const std::size_t Start = Keys.size();
     // Most keys fit in this guess; a longer one is asked for again at its size.

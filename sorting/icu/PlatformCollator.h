@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,14 @@ public:
     // whatever order they are written, as ICU weighs them in canonical order.
     bool FormsLetter(char32_t Base, char32_t Mark) const;
     bool HasAccentedLetters() const { return !AccentedLetters.empty(); }
+    // Whether the rules weigh C after a grapheme joiner on its own, as the
+    // platform does, where ICU takes it as part of the letter before it (a
+    // conjoining jamo of a Hangul syllable, the voiced sound mark of a kana).
+    bool WeighsApart(char16_t C) const { return std::ranges::binary_search(Apart, C); }
+    bool WeighsAnyApart() const { return !Apart.empty(); }
+    // Whether the rules weigh two joiners as the end of a syllable written as
+    // conjoining jamo, which the platform takes as one letter.
+    bool EndsJamoSyllables() const { return JamoSyllableEnd; }
 
     // Whether the lowercase letters First and Second are one letter of the
     // language that also begins one of three (Hungarian dz, of dzs).
@@ -70,6 +79,9 @@ private:
     std::vector<std::u16string> LettersReadApart;
     // The pairs of letters that are a letter, sorted.
     std::vector<std::pair<char32_t, char32_t>> LetterPairs;
+    // Those characters, sorted.
+    std::vector<char16_t> Apart;
+    bool JamoSyllableEnd = false;
 };
 
 } // namespace lindavo

@@ -82,6 +82,129 @@ SCRIPTS = {"el": GREEK, "bg": CYRILLIC, "ru": CYRILLIC, "uk": CYRILLIC,
            "zh": lambda: han("gb2312", 0xB0, 0xD7)}
 
 
+# Where the locale orders Chinese characters among the Hangul syllables: each
+# syllable is one letter to the platform, where ICU weighs its jamo, and takes
+# no tailoring of a syllable; the characters and the compatibility jamo are
+# placed among them instead, in the platform's order, which rules (not the
+# rounds of derive) give whole.
+SYLLABLES = [chr(c) for c in range(0xAC00, 0xD7A4)]
+# The platform weighs each conjoining vowel and final jamo on its own, never as
+# part of a syllable with the jamo before it, where ICU takes a syllable and its
+# jamo as one: the collation puts a joiner before each, and the rules weigh the
+# pair. ICU takes no rule on a pair that ends with an initial jamo: the modern
+# ones keep ICU's place, right before their syllables, and like the syllables
+# are what the rules place the others around.
+JAMO = [chr(c) for r in ((0x1160, 0x1200), (0xD7B0, 0xD800)) for c in range(*r)]
+INITIALS = [chr(c) for c in range(0x1100, 0x1113)]
+JOINER = "\u034F"
+AMONG_SYLLABLES = ([chr(c) for c in range(0x3131, 0x318F)] + [chr(c) for c in range(0xFFA0, 0xFFDD)]
+                   + JAMO + [chr(c) for c in range(0x4E00, 0xA000)])
+CHAINED = ("ja", "ko", "zh")
+
+
+def chain_text(relation, units):
+    """Units that each follow the last at one relation, as one ICU relation."""
+    if not units:
+        return ""
+    if len(units) == 1 or not all(len(u) == 1 and unicodedata.category(u) == "Lo" for u in units):
+        return "".join(f" {relation} {rule_text(u)}" for u in units)
+    return f" {relation}* " + "".join(units)
+
+
+BEFORE = {"<": 1, "<<": 2, "<<<": 3}
+
+
+def chained(anchor, relations, units):
+    """"&anchor", then each unit at its relation to the one before."""
+    text, run, last = " &" + anchor, [], None
+    for relation, unit in zip(relations, units):
+        if relation != last:
+            text += chain_text(last, run)
+            run, last = [], relation
+        run.append(unit)
+    return text + chain_text(last, run)
+
+
+def between(before, units, relations, after):
+    """Rules that put units between two syllables (or none, at either end):
+    relations[i] is that of the unit before units[i], relations[-1] that of the
+    last unit to the syllable after. Rules that reset on a syllable give its
+    jamo, and a unit placed at the first level after a syllable whose last jamo
+    is a vowel would order after every syllable with that vowel and a final
+    consonant: the units are put right before what follows them instead, and
+    tied to the syllable on either side only below the first level."""
+    head = 0
+    while before and head < len(units) and relations[head] != "<":
+        head += 1
+    tail = len(units)
+    while after and tail > head and relations[tail] != "<":
+        tail -= 1
+    text = chained(rule_text(before), relations[:head], units[:head]) if head else ""
+    anchor = after
+    for unit, relation in zip(reversed(units[tail:]), reversed(relations[tail + 1:])):
+        level = "" if relation == "=" else f"[before {BEFORE[relation]}]"
+        text += f" &{level}{rule_text(anchor)} {relation} {rule_text(unit)}"
+        anchor = unit
+    if head < tail:
+        reset = f"[before 1]{rule_text(anchor)}" if anchor else rule_text(units[head - 1] if head else before)
+        text += chained(reset, relations[head:tail], units[head:tail])
+    return text
+
+
+def among_syllables(platform):
+    """Rules that put the characters of AMONG_SYLLABLES that weigh anything where
+    the platform orders them among the Hangul syllables."""
+    weighing = [u for u, w in zip(AMONG_SYLLABLES, platform.compare([(enc(u), b"") for u in AMONG_SYLLABLES]))
+                if w != 0]
+    order = [line.decode() for line in platform.sort([enc(u) for u in SYLLABLES + INITIALS + weighing])]
+    wanted = levels(platform, list(zip(order, order[1:])))
+    syllables, jamo = set(SYLLABLES + INITIALS), set(JAMO)
+    order = [JOINER + u if u in jamo else u for u in order]
+    # A syllable written as its jamo weighs as them, but as one letter: the
+    # collation ends it with two joiners, weighed before any jamo alone.
+    first_jamo = next(u for u in order if u.startswith(JOINER))
+    end = f" &[before 1]{rule_text(first_jamo)} < {rule_text(JOINER + JOINER)}"
+    text, start = "", 0
+    for i, unit in enumerate(order + [None]):
+        if unit is not None and unit not in syllables:
+            continue
+        if i > start:
+            before = order[start - 1] if start else None
+            relations = (wanted[start - 1:i] if start else ["<"] + wanted[:i])
+            text += between(before, order[start:i], relations, unit)
+        start = i + 1
+    return text + end
+
+
+# The platform weighs a voiced sound mark after a kana apart from the voiced
+# kana (フ and U+3099 after プ, where ICU takes it as ブ): the collation puts a
+# joiner before the combining marks, and the rules weigh the pair, and the
+# marks of their own, where the platform puts them after the kana's own marks.
+KANA_MARKS = ["\u3099", "\u309A", "\uFF9E", "\uFF9F", "\u309B", "\u309C"]
+MARKED_KANA = ("ja",)
+
+
+def kana_marks(platform):
+    """Rules that place each mark of KANA_MARKS after フ as the platform weighs
+    it among ブ and プ, which ICU weighs as フ and a combining mark."""
+    base = "\u30D5"
+    anchors = {"\u30D6": "\u3099", "\u30D7": "\u309A"}
+    order = [line.decode() for line in platform.sort([enc(u) for u in [base, *anchors] + [base + m for m in KANA_MARKS]])]
+    wanted = levels(platform, list(zip(order, order[1:])))
+    text, anchor = "", None
+    for unit, relation in zip(order[1:], wanted):
+        if unit in anchors:
+            anchor = anchors[unit]
+            continue
+        if anchor is None:
+            raise SystemExit(f"{unit!r} orders before {list(anchors)!r}")
+        mark = unit[1:]
+        text += f" &{rule_text(anchor)}" if anchor else ""
+        text += f" {relation} {rule_text(JOINER + mark if unicodedata.combining(mark) else mark)}"
+        anchor = ""
+    return text
+
+
 # Letters standing for two (ǉ for lj) that only Croatian writes: elsewhere the
 # neutral order places them, and asking about them beside a letter of the
 # language's own (Polish ł after l) draws that letter into their rule.
@@ -424,13 +547,16 @@ def main():
             accent_rules = accents_moved(accent_items, equal, *neutral_accents)
             # A language whose letters differ only where English's do, and there
             # only where no rule helps, needs the neutral order fixed.
-            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral + accent_rules,
+            chain = among_syllables(Platform(exe, prefix, locale)) if language in CHAINED else ""
+            if language in MARKED_KANA:
+                chain += kana_marks(Platform(exe, prefix, locale))
+            own, _ = derive(exe, prefix, linux_program, language, locale, work, neutral + accent_rules + chain,
                             neutral_left)
-            if not own and not neutral and not accent_rules:
+            if not own and not neutral and not accent_rules and not chain:
                 continue
-            rules, left = derive(exe, prefix, linux_program, language, locale, work, accent_rules)
+            rules, left = derive(exe, prefix, linux_program, language, locale, work, accent_rules + chain)
             marks = [m for kind, m in accent_items if kind == "on" and m]
-            rules = accent_rules + rules + as_accented(platform, language, marks, rules)
+            rules = accent_rules + chain + rules + as_accented(platform, language, marks, rules)
             linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
             rules += accented_apart(platform, linux, marks)
             for x, relation, given, y in left:

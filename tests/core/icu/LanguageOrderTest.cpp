@@ -137,6 +137,52 @@ INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguageOrderTest, testing::Values(
     LanguageCase {"ko_KR", u"가나", u"나라", -1},
     LanguageCase {"zh_CN", u"中国", u"人民", 1}));
 
+// Chinese characters in the locale's own order, which in Chinese and Japanese
+// places them among the Hangul syllables (a Japanese one may equal a
+// syllable), and compatibility jamo among the syllables: each syllable one
+// letter, whatever follows it (가漢 before 각, 堡 between 거 and 걱).
+INSTANTIATE_TEST_SUITE_P(AmongHangulSyllables, LanguageOrderTest, testing::Values(
+    LanguageCase {"zh_CN", u"\u55C4", u"\uAC03", -1},
+    LanguageCase {"zh_CN", u"\u5821", u"\uAC71", -1},
+    LanguageCase {"zh_CN", u"\uAC00\u6F22", u"\uAC01", -1},
+    LanguageCase {"zh_CN", u"\u5728", u"\u4E3B", -1},
+    LanguageCase {"zh_CN", u"\u957F", u"\u9577", 1},
+    LanguageCase {"zh_CN", u"\u5BB0", u"\u5F20", -1},
+    LanguageCase {"ja_JP", u"\uAFF4", u"\u4EDD", 0},
+    LanguageCase {"ja_JP", u"\u4E00", u"\uD530", -1},
+    LanguageCase {"ko_KR", u"\u53E4\u6765", u"\uACF5", -1},
+    LanguageCase {"ko_KR", u"\uC704\u3140", u"\uC704\uD788", -1},
+    LanguageCase {"ko_KR", u"\u3131", u"\u1100", -1},
+    LanguageCase {"ko_KR", u"\uAC00\u3133", u"\uAC01", -1},
+    LanguageCase {"ko_KR", u"\u3133", u"\u3134", -1}));
+
+// A conjoining vowel or final jamo is a letter of its own, not part of a
+// syllable with the jamo before it: 가 written as two jamo comes before the
+// syllable 가, and so does an accent at the start before the syllable's jamo.
+// A syllable written as its jamo is one letter, shorter than one with a final
+// jamo more, whatever follows it; an accent after its vowel ends it.
+INSTANTIATE_TEST_SUITE_P(ConjoiningJamo, LanguageOrderTest, testing::Values(
+    LanguageCase {"ko_KR", u"\u1100\u1161\uD7A3", u"\u1100\u1161\u11A8", -1},
+    LanguageCase {"ko_KR", u"\u1100\u0301\u1161\uD7A3", u"\u1100\u1161\u11A8", -1},
+    LanguageCase {"ko_KR", u"\u1100\u1161\u0327\u11A8", u"\u1100\u1161\u11A8", -1},
+    LanguageCase {"ko_KR", u"\u1100\u1166\u0327\u11B8\u751F", u"\u1100\u1166\u11B8\u1108\u1161", -1},
+    LanguageCase {"ko_KR", u"\u1100\u1161", u"\uAC00", -1},
+    LanguageCase {"ko_KR", u"\u1100\u1161x", u"\uAC00", -1},
+    LanguageCase {"ko_KR", u"\u1100\u1161\u11A8", u"\uAC01", -1},
+    LanguageCase {"ko_KR", u"\u1100\u1161\u11A8", u"\u1100\u1162", -1},
+    LanguageCase {"ko_KR", u"\u1161", u"\uD7A3", -1},
+    LanguageCase {"ko_KR", u"\uAC9D", u"\u0327\uAC9D", -1},
+    LanguageCase {"ko_KR", u"\u0327\uAC9D\uD568", u"\uAC9D\u3158", -1}));
+
+// A voiced sound mark after a kana weighs apart from the voiced kana: after
+// its semi-voiced form, in whichever of its forms it is written.
+INSTANTIATE_TEST_SUITE_P(KanaSoundMarks, LanguageOrderTest, testing::Values(
+    LanguageCase {"ja_JP", u"\u30D7", u"\u30D5\u3099", -1},
+    LanguageCase {"ja_JP", u"\u30D6\u30A2", u"\u30D5\u3099\u30A2", -1},
+    LanguageCase {"ja_JP", u"\u30D5\u3099", u"\u30D5\uFF9E", 0},
+    LanguageCase {"ja_JP", u"\u30D5\u3099", u"\u30D5\u309A", -1},
+    LanguageCase {"ja_JP", u"\uFF8C\uFF9E", u"\uFF8C\u3099", 0}));
+
 // Two letters are one letter of the language only when nothing stands between
 // them and the second is no capital after a small first: Czech cH and c-h are
 // c and h, Croatian lJ and l-j are l and j.
@@ -223,13 +269,16 @@ INSTANTIATE_TEST_SUITE_P(AccentsPerLanguage, LanguageOrderTest, testing::Values(
     LanguageCase {"lt_LT", u"\u0117", u"\u1EB9", -1}));
 
 // A locale of a covered language whose own rules are not those its language's
-// tailoring was compiled with (Chinese of Taiwan orders by strokes): its rules
-// are compiled when it opens, the language's after them.
+// were derived over keeps its own: Chinese of Taiwan orders by strokes (一 of
+// one stroke before 二 of two, 丁 of two before 中 of four), as the platform
+// does under zh-TW, not by reading as under zh-CN (二 èr before 一 yī).
 TEST(LanguageOrderFallbackTest, OpensALocaleWithOtherRulesThanItsLanguages)
 {
     const LineCollation Taiwan("zh_TW");
     EXPECT_EQ(Taiwan.ReferenceCompare(u"zebra", u"\u4E2D"), -1);
     EXPECT_EQ(Taiwan.ReferenceCompare(u"\u4E00", u"\u4E00"), 0);
+    EXPECT_EQ(Taiwan.ReferenceCompare(u"\u4E00", u"\u4E8C"), -1);
+    EXPECT_EQ(Taiwan.ReferenceCompare(u"\u4E2D", u"\u4E01"), 1);
 }
 
 } // namespace
