@@ -25,14 +25,14 @@ std::size_t PageBytes()
 
 // The part of a block past its last whole huge page is faulted in 4 KiB at a
 // time. Where that part is nearly a whole huge page, the block takes one more
-// (an eighth of the block at most): only what is written of it is taken.
+// (a sixteenth of the block at most): only what is written of it is taken.
 std::size_t MappedLength(std::size_t Bytes)
 {
     const std::size_t Page = PageBytes();
     if (Bytes > std::numeric_limits<std::size_t>::max() - HugePageBytes)
         return 0;
     const std::size_t Whole = (Bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
-    return Whole - Bytes <= Bytes / 8 ? Whole : (Bytes + Page - 1) / Page * Page;
+    return Whole - Bytes <= Bytes / 16 ? Whole : (Bytes + Page - 1) / Page * Page;
 }
 
 // Fills the pages wholly inside [Begin, End) in one call, which costs about
