@@ -47,7 +47,12 @@ struct LanguageBinary {
     std::size_t Size;
 };
 
+// The orders of the Chinese characters are rule strings longer than the 64 KiB
+// the standard asks every compiler to take; GCC and Clang take them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverlength-strings"
 #include "LanguageTailorings.inc"
+#pragma GCC diagnostic pop
 #include "PlatformTailoring.inc"
 #include "PlatformTailoringBinary.inc"
 #include "LanguageTailoringBinaries.inc"
@@ -963,12 +968,11 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     }
     std::ranges::sort(AccentedLetters);
     std::ranges::sort(LongerLetterStarts);
-    const auto Repeated = std::ranges::unique(LongerLetterStarts);
-    LongerLetterStarts.erase(Repeated.begin(), Repeated.end());
+    LongerLetterStarts.erase(std::unique(LongerLetterStarts.begin(), LongerLetterStarts.end()),
+                             LongerLetterStarts.end());
     std::ranges::sort(LetterPairs);
     std::ranges::sort(LettersReadApart);
-    const auto RepeatedApart = std::ranges::unique(LettersReadApart);
-    LettersReadApart.erase(RepeatedApart.begin(), RepeatedApart.end());
+    LettersReadApart.erase(std::unique(LettersReadApart.begin(), LettersReadApart.end()), LettersReadApart.end());
     std::ranges::sort(Apart);
 }
 

@@ -27,7 +27,12 @@ struct LanguageTailoring {
     std::u16string_view Rules;
 };
 
+// The orders of the Chinese characters are rule strings longer than the 64 KiB
+// the standard asks every compiler to take; GCC and Clang take them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverlength-strings"
 #include "LanguageTailorings.inc"
+#pragma GCC diagnostic pop
 #include "PlatformTailoring.inc"
 
 struct CloseCollator {
