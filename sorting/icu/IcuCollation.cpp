@@ -184,21 +184,28 @@ bool AppendRepeated(char16_t Mark, SplitLine& Out)
     return true;
 }
 
+// What separates the levels of an ICU sort key.
+constexpr std::uint8_t LevelSeparator = 0x01;
+
+// The first level of a short text's sort key: what comes before the first
+// level separator (iterating over collation elements would first make ICU go
+// through the whole tailoring). Nothing where the key cannot be made or is
+// longer than such a text's.
+std::optional<std::vector<std::uint8_t>> FirstLevel(const UCollator* Collator, std::u16string_view Text)
+{
+    std::uint8_t Key[64];
+    const std::int32_t Size = ucol_getSortKey(Collator, Text.data(), IcuLength(Text), Key, sizeof Key);
+    if (Size <= 0 || Size > static_cast<std::int32_t>(sizeof Key))
+        return std::nullopt;
+    return std::vector<std::uint8_t>(Key, std::find(Key, Key + Size, LevelSeparator));
+}
+
 // Whether the collator weighs A and B alike at the first level (é as e, not
 // Slovenian č as c).
 bool SameFirstLevel(const UCollator* Collator, std::u16string_view A, std::u16string_view B)
 {
-    std::uint8_t KeyA[64];
-    std::uint8_t KeyB[64];
-    const std::int32_t LengthA = ucol_getSortKey(Collator, A.data(), IcuLength(A), KeyA, sizeof KeyA);
-    const std::int32_t LengthB = ucol_getSortKey(Collator, B.data(), IcuLength(B), KeyB, sizeof KeyB);
-    if (LengthA <= 0 || LengthB <= 0 || LengthA > static_cast<std::int32_t>(sizeof KeyA)
-        || LengthB > static_cast<std::int32_t>(sizeof KeyB))
-        return false;
-    // The first level ends at the first level separator.
-    const auto EndA = std::find(KeyA, KeyA + LengthA, std::uint8_t{1});
-    const auto EndB = std::find(KeyB, KeyB + LengthB, std::uint8_t{1});
-    return std::equal(KeyA, EndA, KeyB, EndB);
+    const std::optional<std::vector<std::uint8_t>> LevelA = FirstLevel(Collator, A);
+    return LevelA && LevelA == FirstLevel(Collator, B);
 }
 
 // ICU's mark on the second half of a collation element too wide for one.
@@ -432,9 +439,6 @@ bool Lowercase(std::u16string_view Line, std::u16string& Out)
         return true;
     }
 }
-
-// What separates the levels of an ICU sort key.
-constexpr std::uint8_t LevelSeparator = 0x01;
 
 // The tie part of a line's key: for each word mark, its place and its weight.
 void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<std::uint8_t>& Keys)
@@ -881,15 +885,12 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     UErrorCode Status = U_ZERO_ERROR;
     const std::unique_ptr<USet, CloseSet> Contractions(ucol_getTailoredSet(Collator.get(), &Status));
     CheckIcu(Status, IcuLocale);
-    // The first level of a short text's sort key: what comes before the first
-    // level separator (iterating over collation elements would first make ICU
-    // go through the whole tailoring).
     const auto Primary = [&](const UChar* Text, std::int32_t Length) {
-        std::uint8_t Key[64];
-        const std::int32_t Size = ucol_getSortKey(Collator.get(), Text, Length, Key, sizeof Key);
-        if (Size <= 0 || Size > static_cast<std::int32_t>(sizeof Key))
+        const std::u16string_view String(reinterpret_cast<const char16_t*>(Text), static_cast<std::size_t>(Length));
+        std::optional<std::vector<std::uint8_t>> Level = FirstLevel(Collator.get(), String);
+        if (!Level)
             throw std::runtime_error(CoreTexts::KeyFailed);
-        return std::vector<std::uint8_t>(Key, std::find(Key, Key + Size, LevelSeparator));
+        return *std::move(Level);
     };
     AccentedLetters.clear();
     LongerLetterStarts.clear();
