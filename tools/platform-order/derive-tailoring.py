@@ -33,6 +33,7 @@ import sys
 import unicodedata
 
 from accent_order import JOINER, accent_chain, accent_places, weighed_marks
+from order_rules import cpp_string, enc
 from platform_order import Platform
 
 # Characters whose place is asked for: the classes that line lists mix with words.
@@ -63,10 +64,6 @@ def candidates():
     chars = [chr(c) for a, b in BLOCKS for c in range(a, b)] + [chr(c) for c in EXTRA]
     chars = [c for c in dict.fromkeys(chars) if c not in OWN_LETTERS and c not in REPEAT_MARKS]
     return [c for c in chars if unicodedata.category(c) not in ("Cn", "Cs")]
-
-
-def enc(text):
-    return text.encode("utf-8")
 
 
 def levels(platform, order):
@@ -126,17 +123,6 @@ def repeat_weights(platform):
 def rule_char(c):
     """A character quoted for ICU's rule syntax, which skips white space left bare."""
     return "''''" if c == "'" else "'" + c + "'"
-
-
-def cpp_string(text):
-    """text as the inside of a C++ u"" literal."""
-    def escape(c):
-        if c == "\t":
-            return "\\t"
-        if c in '"\\':
-            return "\\" + c
-        return c if c.isascii() and c.isprintable() else "\\u%04X" % ord(c)
-    return "".join(escape(c) for c in text)
 
 
 def main():
