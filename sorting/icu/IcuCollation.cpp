@@ -4,6 +4,7 @@
 #include "CoreTexts.h"
 #include "RulesHash.h"
 #include "ScriptOrder.h"
+#include "TailoringTables.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
@@ -24,19 +25,6 @@
 namespace lindavo {
 
 namespace {
-
-// A hyphen or apostrophe and its weight in the final tie.
-struct WordMark {
-    char16_t Code;
-    std::uint8_t Weight;
-};
-
-// Where the platform orders a language's letters otherwise than ICU does for
-// its locale, as rules that follow the platform's.
-struct LanguageTailoring {
-    std::string_view Locale;
-    std::u16string_view Rules;
-};
 
 // A language's tailoring compiled at build time, with the hash of the rules
 // its locale had then.
@@ -236,42 +224,68 @@ std::size_t FirstLetterEnd(const UCollator* Collator, std::u16string_view Text)
     return End > 0 ? static_cast<std::size_t>(End) : 1;
 }
 
+// Whether an accent written after C counts elsewhere: C carries none, or is
+// the joiner that keeps letters apart, which weighs nothing.
+bool PassesAccentOn(const PlatformCollator& Collator, UChar32 C)
+{
+    return C == Joiner || Collator.CarriesNoAccent(static_cast<char32_t>(C));
+}
+
 // The platform weighs an accent at the start of a line on a place of its own,
 // lighter than any accent on the first letter (a lone "́ab" between "ab" and
 // "áb"): the rules weigh U+034F and that accent so, right after the first
 // letter's base, where it is moved; after the whole letter and its accents
-// where that is a letter of its own (Slovenian č, in either form). An accent
-// before another stays where it is.
-void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
+// where that is a letter of its own (Slovenian č, in either form). The first
+// letter is the first that carries accents, where the language has some that
+// carry none. An accent before another stays where it is.
+void MoveLeadingMark(const PlatformCollator& Collator, SplitLine& Out)
 {
     std::u16string& Text = Out.Stripped;
-    if (Text.size() < 2 || !IsLeadingMark(Text[0]) || u_getCombiningClass(Text[1]) != 0 || IsLeadingMark(Text[1]))
+    if (Text.size() < 2 || !IsLeadingMark(Text[0]))
         return;
-    std::size_t After = 1;
+    std::size_t First = 1;
+    if (Collator.HasUnaccented()) {
+        for (std::size_t I = 1; I < Text.size();) {
+            const std::size_t At = I;
+            UChar32 C;
+            U16_NEXT(Text.data(), I, Text.size(), C);
+            if (!PassesAccentOn(Collator, C)) {
+                First = At;
+                break;
+            }
+        }
+    }
+    if (u_getCombiningClass(Text[First]) != 0 || IsLeadingMark(Text[First]))
+        return;
+    std::size_t After = First;
     U16_FWD_1(Text.data(), After, Text.size());
-    After = std::max(After, 1 + FirstLetterEnd(Collator, std::u16string_view(Text).substr(1)));
+    After = std::max(After, First + FirstLetterEnd(Collator.get(), std::u16string_view(Text).substr(First)));
     while (After < Text.size() && u_getCombiningClass(Text[After]) != 0)
         ++After;
-    const std::u16string_view Letter(Text.data() + 1, After - 1);
-    std::u16string Moved;
-    std::size_t Base = 1;
-    if (Text[1] >= FirstSyllable && Text[1] <= LastSyllable) {
+    const std::u16string_view Letter(Text.data() + First, After - First);
+    std::u16string Moved(Text, 1, First - 1);
+    std::size_t Base = Moved.size();
+    if (Text[First] >= FirstSyllable && Text[First] <= LastSyllable) {
         // One letter to the platform, which its jamo are not (WeighedApart).
-        Moved = Letter;
+        Moved += Letter;
+        Base += 1;
     } else {
         UErrorCode Status = U_ZERO_ERROR;
         const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
-        Moved.resize(4 * Letter.size() + 2);
+        std::u16string Decomposed(4 * Letter.size() + 2, u'\0');
         const std::int32_t Length = U_SUCCESS(Status)
-            ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Moved.data(), IcuLength(Moved), &Status)
+            ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Decomposed.data(), IcuLength(Decomposed),
+                               &Status)
             : 0;
         if (U_FAILURE(Status) || Length <= 0)
             return;
-        Moved.resize(static_cast<std::size_t>(Length));
-        Base = 0;
-        U16_FWD_1(Moved.data(), Base, Moved.size());
-        if (!SameFirstLevel(Collator, Letter, std::u16string_view(Moved).substr(0, Base)))
-            Base = Moved.size();
+        Decomposed.resize(static_cast<std::size_t>(Length));
+        std::size_t DecomposedBase = 0;
+        U16_FWD_1(Decomposed.data(), DecomposedBase, Decomposed.size());
+        if (!SameFirstLevel(Collator.get(), Letter, std::u16string_view(Decomposed).substr(0, DecomposedBase)))
+            DecomposedBase = Decomposed.size();
+        Base += DecomposedBase;
+        Moved += Decomposed;
     }
     const char16_t Inserted[] = {Joiner, Text[0]};
     Moved.insert(Base, Inserted, std::size(Inserted));
@@ -280,13 +294,91 @@ void MoveLeadingMark(const UCollator* Collator, SplitLine& Out)
         Mark.Offset = Mark.Offset >= After ? Mark.Offset + Moved.size() - After : 0;
 }
 
-void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
+// Whether Line holds an accent after a character that carries none, word
+// marks and ignored characters between them aside.
+bool HasMarkAfterUnaccented(const PlatformCollator& Collator, std::u16string_view Line)
+{
+    bool AfterUnaccented = false;
+    for (std::size_t I = 0; I < Line.size();) {
+        UChar32 C;
+        U16_NEXT(Line.data(), I, Line.size(), C);
+        if (C <= 0xFFFF && IsSpecial(static_cast<char16_t>(C)))
+            continue;
+        if (u_getCombiningClass(C) == 0)
+            AfterUnaccented = Collator.CarriesNoAccent(static_cast<char32_t>(C));
+        else if (AfterUnaccented)
+            return true;
+    }
+    return false;
+}
+
+// Moves each accent written after a character that carries none (Chinese of
+// China's ideographs and Hangul) to where the platform counts it: with the
+// last character before it that carries accents, after its own, or at the
+// start of the line, where it falls on the first such character as an
+// accent at the start does (MoveLeadingMark). Word marks keep their place
+// among the characters.
+void MoveUnaccentedMarks(const PlatformCollator& Collator, SplitLine& Out)
+{
+    const std::u16string& Text = Out.Stripped;
+    constexpr std::size_t MovedMark = std::numeric_limits<std::size_t>::max();
+    // Where each unit of Text lands, MovedMark for the moved accents.
+    std::vector<std::size_t> Place(Text.size() + 1, MovedMark);
+    std::u16string Moved;
+    Moved.reserve(Text.size());
+    // The characters without accents since the last with, and where they stood.
+    std::u16string Pending;
+    std::vector<std::size_t> PendingFrom;
+    const auto Flush = [&] {
+        for (std::size_t K = 0; K < Pending.size(); ++K)
+            Place[PendingFrom[K]] = Moved.size() + K;
+        Moved += Pending;
+        Pending.clear();
+        PendingFrom.clear();
+    };
+    bool AfterUnaccented = false;
+    for (std::size_t I = 0; I < Text.size();) {
+        const std::size_t At = I;
+        UChar32 C;
+        U16_NEXT(Text.data(), I, Text.size(), C);
+        const bool Mark = u_getCombiningClass(C) != 0;
+        if (!Mark) {
+            AfterUnaccented = PassesAccentOn(Collator, C);
+            if (!AfterUnaccented)
+                Flush();
+        }
+        if (!Mark && AfterUnaccented) {
+            for (std::size_t K = At; K < I; ++K)
+                PendingFrom.push_back(K);
+            Pending.append(Text, At, I - At);
+            continue;
+        }
+        if (!Mark || !AfterUnaccented) {
+            for (std::size_t K = At; K < I; ++K)
+                Place[K] = Moved.size() + K - At;
+        }
+        Moved.append(Text, At, I - At);
+    }
+    Flush();
+    Place[Text.size()] = Text.size();
+    // A word mark before a moved accent goes before what followed that accent.
+    for (std::size_t K = Text.size(); K-- > 0;) {
+        if (Place[K] == MovedMark)
+            Place[K] = Place[K + 1];
+    }
+    for (MarkAt& Mark : Out.Marks)
+        Mark.Offset = Place[Mark.Offset];
+    Out.Stripped = std::move(Moved);
+}
+
+void Split(const PlatformCollator& Collator, std::u16string_view Line, SplitLine& Out)
 {
     // Also keeps every mark's place within the 4 bytes the tie gives it.
     IcuLength(Line);
     Out.Marks.clear();
     const bool LeadingMark = !Line.empty() && IsLeadingMark(Line[0]);
-    if (!LeadingMark && std::none_of(Line.begin(), Line.end(), IsSpecial)) {
+    const bool Unaccented = Collator.HasUnaccented() && HasMarkAfterUnaccented(Collator, Line);
+    if (!LeadingMark && !Unaccented && std::none_of(Line.begin(), Line.end(), IsSpecial)) {
         Out.Letters = Line;
         return;
     }
@@ -314,6 +406,8 @@ void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
         Joined = false;
         Out.Stripped += C;
     }
+    if (Unaccented)
+        MoveUnaccentedMarks(Collator, Out);
     MoveLeadingMark(Collator, Out);
     Out.Letters = Out.Stripped;
 }
@@ -754,6 +848,16 @@ bool OfLanguage(std::string_view Locale, std::string_view Language)
     return !Language.empty() && Locale.substr(0, Locale.find('_')) == Language;
 }
 
+// The characters that carry no accent under Language (LanguageTailorings.inc), or none.
+std::span<const CharacterRange> UnaccentedUnder(std::string_view Language)
+{
+    for (const UnaccentedCharacters& Characters : LanguageUnaccented) {
+        if (OfLanguage(Characters.Locale, Language))
+            return Characters.Ranges;
+    }
+    return {};
+}
+
 // The rules derived for Language (LanguageTailorings.inc), or none.
 std::u16string_view GeneratedLanguageRules(std::string_view Language)
 {
@@ -826,6 +930,8 @@ void PlatformCollator::Open(const std::string& IcuLocale, std::optional<std::u16
     if (Built && Built->LocaleRulesHash != RulesHash(Own)) {
         Built = nullptr;
         LanguageRules = std::u16string_view();
+    } else {
+        Unaccented = UnaccentedUnder(Language);
     }
     if (!LanguageRules)
         LanguageRules = GeneratedLanguageRules(Language);
@@ -865,6 +971,7 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     , LetterPairs(Other.LetterPairs)
     , Apart(Other.Apart)
     , JamoSyllableEnd(Other.JamoSyllableEnd)
+    , Unaccented(Other.Unaccented)
 {
     UErrorCode Status = U_ZERO_ERROR;
     Collator.reset(ucol_clone(Other.Collator.get(), &Status));
@@ -982,6 +1089,12 @@ bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
     return std::ranges::binary_search(AccentedLetters, std::pair(Base, Mark));
 }
 
+bool PlatformCollator::CarriesNoAccent(char32_t C) const
+{
+    const auto After = std::ranges::upper_bound(Unaccented, C, std::less<>(), &CharacterRange::First);
+    return After != Unaccented.begin() && C <= std::prev(After)->Last;
+}
+
 bool PlatformCollator::BeginsLongerLetter(char32_t First, char32_t Second) const
 {
     return std::ranges::binary_search(LongerLetterStarts, std::pair(First, Second));
@@ -1020,7 +1133,7 @@ int LineCollation::ReferenceCompare(std::u16string_view S1, std::u16string_view 
 std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::uint8_t>& Keys) const
 {
     SplitLine Parts;
-    Split(Collator.get(), Line, Parts);
+    Split(Collator, Line, Parts);
     std::u16string Ordered;
     // One buffer per thread: keys are made for every line, often on several threads.
     thread_local std::u16string Folded;

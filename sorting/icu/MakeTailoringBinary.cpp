@@ -4,9 +4,11 @@
 // opening the order at run time skips the rule compiler (the larger part of
 // the start-up time otherwise).
 #include "RulesHash.h"
+#include "TailoringTables.h"
 
 #include <unicode/ucol.h>
 
+#include <array>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -17,15 +19,10 @@
 
 namespace {
 
-struct WordMark {
-    char16_t Code;
-    std::uint8_t Weight;
-};
-
-struct LanguageTailoring {
-    std::string_view Locale;
-    std::u16string_view Rules;
-};
+using lindavo::CharacterRange;
+using lindavo::LanguageTailoring;
+using lindavo::UnaccentedCharacters;
+using lindavo::WordMark;
 
 // The orders of the Chinese characters are rule strings longer than the 64 KiB
 // the standard asks every compiler to take; GCC and Clang take them.

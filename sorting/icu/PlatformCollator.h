@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,8 @@
 struct UCollator;
 
 namespace lindavo {
+
+struct CharacterRange;
 
 // An ICU collator for one locale, tailored to the platform's order
 // (PlatformTailoring.inc, then for the languages where the platform orders
@@ -62,6 +65,12 @@ public:
     bool ReadsApartBefore(std::u16string_view Text, char32_t Mark) const;
     bool HasLettersReadApart() const { return !LettersReadApart.empty(); }
 
+    // Whether the platform weighs C without an accent under the language, and
+    // an accent written after it with the character before it (Chinese of
+    // China: "a会̀" as "à会").
+    bool CarriesNoAccent(char32_t C) const;
+    bool HasUnaccented() const { return !Unaccented.empty(); }
+
 private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
@@ -82,6 +91,7 @@ private:
     // Those characters, sorted.
     std::vector<char16_t> Apart;
     bool JamoSyllableEnd = false;
+    std::span<const CharacterRange> Unaccented;
 };
 
 } // namespace lindavo

@@ -137,6 +137,22 @@ INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguageOrderTest, testing::Values(
     LanguageCase {"ko_KR", u"가나", u"나라", -1},
     LanguageCase {"zh_CN", u"中国", u"人民", 1}));
 
+// Under Chinese of China the ideographs and Hangul carry no accent: one written
+// after them counts with the letter before them, or as an accent at the start
+// of the line, which falls on the first letter that carries accents; where it
+// stands among them does not count. Not so under Japanese.
+INSTANTIATE_TEST_SUITE_P(AccentsPastUnaccented, LanguageOrderTest, testing::Values(
+    LanguageCase {"zh_CN", u"a\u4F1A\u0300", u"\u00E0\u4F1A", 0},
+    LanguageCase {"zh_CN", u"b\u4F1A\u0300", u"\u00E0\u4F1A", 1},
+    LanguageCase {"zh_CN", u"\u00E9\u4F1A\u0300", u"\u00E9\u0300\u4F1A", 0},
+    LanguageCase {"zh_CN", u"\u4F1A\u0300\u4F1A", u"\u4F1A\u4F1A\u0300", 0},
+    LanguageCase {"zh_CN", u"\u0300\u4F1A", u"\u4F1A\u0300", 0},
+    LanguageCase {"zh_CN", u"\u4F1A\u0300\u9EBC", u"\u4F1A\u9EBC\u030C", -1},
+    LanguageCase {"zh_CN", u"a\uAC00\u0300", u"\u00E0\uAC00", 0},
+    LanguageCase {"zh_CN", u"a\U00020000\u0300", u"\u00E0\U00020000", 0},
+    LanguageCase {"zh_CN", u"\u4F1A-\u4F1A\u0300", u"\u0300\u4F1A-\u4F1A", 0},
+    LanguageCase {"ja_JP", u"a\u4F1A\u0300", u"\u00E0\u4F1A", -1}));
+
 // Chinese characters in the locale's own order, which in Chinese and Japanese
 // places them among the Hangul syllables (a Japanese one may equal a
 // syllable), and compatibility jamo among the syllables: each syllable one
