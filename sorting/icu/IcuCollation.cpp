@@ -294,6 +294,17 @@ void MoveLeadingMark(const PlatformCollator& Collator, SplitLine& Out)
         Mark.Offset = Mark.Offset >= After ? Mark.Offset + Moved.size() - After : 0;
 }
 
+// A letter to Unicode, an accent on the letter before it to the platform,
+// which weighs it as the comma above U+0313 wherever it stands, as the
+// neutral rules do.
+constexpr UChar32 ModifierApostrophe = 0x2BC;
+constexpr char16_t CommaAbove = u'\u0313';
+
+bool WeighsAsAccent(UChar32 C)
+{
+    return C == ModifierApostrophe || u_getCombiningClass(C) != 0;
+}
+
 // Whether Line holds an accent after a character that carries none, word
 // marks and ignored characters between them aside.
 bool HasMarkAfterUnaccented(const PlatformCollator& Collator, std::u16string_view Line)
@@ -304,7 +315,7 @@ bool HasMarkAfterUnaccented(const PlatformCollator& Collator, std::u16string_vie
         U16_NEXT(Line.data(), I, Line.size(), C);
         if (C <= 0xFFFF && IsSpecial(static_cast<char16_t>(C)))
             continue;
-        if (u_getCombiningClass(C) == 0)
+        if (!WeighsAsAccent(C))
             AfterUnaccented = Collator.CarriesNoAccent(static_cast<char32_t>(C));
         else if (AfterUnaccented)
             return true;
@@ -316,8 +327,8 @@ bool HasMarkAfterUnaccented(const PlatformCollator& Collator, std::u16string_vie
 // China's ideographs and Hangul) to where the platform counts it: with the
 // last character before it that carries accents, after its own, or at the
 // start of the line, where it falls on the first such character as an
-// accent at the start does (MoveLeadingMark). Word marks keep their place
-// among the characters.
+// accent at the start does (MoveLeadingMark); a modifier apostrophe moved goes
+// as the accent it weighs as. Word marks keep their place among the characters.
 void MoveUnaccentedMarks(const PlatformCollator& Collator, SplitLine& Out)
 {
     const std::u16string& Text = Out.Stripped;
@@ -341,7 +352,7 @@ void MoveUnaccentedMarks(const PlatformCollator& Collator, SplitLine& Out)
         const std::size_t At = I;
         UChar32 C;
         U16_NEXT(Text.data(), I, Text.size(), C);
-        const bool Mark = u_getCombiningClass(C) != 0;
+        const bool Mark = WeighsAsAccent(C);
         if (!Mark) {
             AfterUnaccented = PassesAccentOn(Collator, C);
             if (!AfterUnaccented)
@@ -353,11 +364,15 @@ void MoveUnaccentedMarks(const PlatformCollator& Collator, SplitLine& Out)
             Pending.append(Text, At, I - At);
             continue;
         }
-        if (!Mark || !AfterUnaccented) {
+        if (!AfterUnaccented) {
             for (std::size_t K = At; K < I; ++K)
                 Place[K] = Moved.size() + K - At;
+            Moved.append(Text, At, I - At);
+        } else if (C == ModifierApostrophe) {
+            Moved += CommaAbove;
+        } else {
+            Moved.append(Text, At, I - At);
         }
-        Moved.append(Text, At, I - At);
     }
     Flush();
     Place[Text.size()] = Text.size();
@@ -573,9 +588,6 @@ void CheckIcu(UErrorCode Status, const std::string& Locale)
 // takes time quadratic in the run's length. Marks that follow each other this
 // long occur in no ordinary text.
 constexpr std::size_t LongestMarkRun = 32;
-
-// A letter to Unicode, an accent on the letter before it to the platform.
-constexpr UChar32 ModifierApostrophe = 0x2BC;
 
 // Whether Line is weighed in canonical decomposed form: a run of marks too long
 // for ICU's canonical ordering, or an accent after a letter that carries one

@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguageOrderTest, testing::Values(
 // Under Chinese of China the ideographs and Hangul carry no accent: one written
 // after them counts with the letter before them, or as an accent at the start
 // of the line, which falls on the first letter that carries accents; where it
-// stands among them does not count. Not so under Japanese.
+// stands among them does not count. So does the modifier apostrophe, an accent
+// to the platform. Not so under Japanese.
 INSTANTIATE_TEST_SUITE_P(AccentsPastUnaccented, LanguageOrderTest, testing::Values(
     LanguageCase {"zh_CN", u"a\u4F1A\u0300", u"\u00E0\u4F1A", 0},
     LanguageCase {"zh_CN", u"b\u4F1A\u0300", u"\u00E0\u4F1A", 1},
@@ -151,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(AccentsPastUnaccented, LanguageOrderTest, testing::Valu
     LanguageCase {"zh_CN", u"a\uAC00\u0300", u"\u00E0\uAC00", 0},
     LanguageCase {"zh_CN", u"a\U00020000\u0300", u"\u00E0\U00020000", 0},
     LanguageCase {"zh_CN", u"\u4F1A-\u4F1A\u0300", u"\u0300\u4F1A-\u4F1A", 0},
+    LanguageCase {"zh_CN", u"a\u02BC\u624B", u"a\u624B\u02BC", 0},
+    LanguageCase {"zh_CN", u"\u624B\u02BCa", u"\u624Ba\u02BC", -1},
     LanguageCase {"ja_JP", u"a\u4F1A\u0300", u"\u00E0\u4F1A", -1}));
 
 // Chinese characters in the locale's own order, which in Chinese and Japanese
