@@ -143,6 +143,22 @@ void BM_ShuffledList(benchmark::State& State)
     SetCounters(State, Text);
 }
 
+// One key of a line of N words joined by hyphens and apostrophes ("l'a-l'a-…"):
+// the time should grow with N, not with its square.
+void BM_KeyOfLineOfWordMarks(benchmark::State& State)
+{
+    std::u16string Line;
+    for (std::int64_t Word = 0; Word < State.range(0); ++Word)
+        Line += u"l'a-";
+    std::vector<std::uint8_t> Key;
+    for (auto _ : State) {
+        Key.clear();
+        French().AppendKey(Line, Key);
+        benchmark::DoNotOptimize(Key.data());
+    }
+    State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Line.size() * sizeof(char16_t)));
+}
+
 void ListSizes(benchmark::internal::Benchmark* Bench)
 {
     for (std::int64_t Bounded : {0, 1}) {
@@ -159,5 +175,6 @@ BENCHMARK(BM_HostileList)->Apply(ListSizes);
 BENCHMARK(BM_SortedTextWithKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedTextCollatorPerComparison)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortKeysOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyOfLineOfWordMarks)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -550,26 +550,31 @@ bool Lowercase(std::u16string_view Line, std::u16string& Out)
 }
 
 // The tie part of a line's key: for each word mark, its place and its weight.
-void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<std::uint8_t>& Keys)
+void AppendTie(const PlatformCollator& Collator, const SplitLine& Parts, std::vector<std::uint8_t>& Keys)
 {
+    UCollationElements* Elements = Collator.Elements();
     UErrorCode Status = U_ZERO_ERROR;
-    const std::unique_ptr<UCollationElements, CloseElements> Elements(
-        ucol_openElements(Collator, nullptr, 0, &Status));
-    if (U_FAILURE(Status))
-        throw std::runtime_error(CoreTexts::KeyFailed);
     // The platform counts a mark's place in letters, as the first level weighs
     // them: a ligature counts as its letters, an accent on its own not at all.
     // The later the first mark stands, the earlier the line; then the lighter mark.
+    // Each stretch between two marks is counted once (a line of many hyphens
+    // costs no more than its length), and no letter forms across a mark.
+    std::uint32_t Letters = 0;
+    std::size_t Counted = 0;
     for (const MarkAt& Mark : Parts.Marks) {
-        const std::u16string_view Before = std::u16string_view(Parts.Stripped).substr(0, Mark.Offset);
-        ucol_setText(Elements.get(), Before.data(), IcuLength(Before), &Status);
-        std::uint32_t Letters = 0;
-        for (std::int32_t Element; (Element = ucol_next(Elements.get(), &Status)) != UCOL_NULLORDER && U_SUCCESS(Status);) {
+        if (Mark.Offset < Counted) {
+            Letters = 0;
+            Counted = 0;
+        }
+        const std::u16string_view Stretch = std::u16string_view(Parts.Stripped).substr(Counted, Mark.Offset - Counted);
+        ucol_setText(Elements, Stretch.data(), IcuLength(Stretch), &Status);
+        for (std::int32_t Element; (Element = ucol_next(Elements, &Status)) != UCOL_NULLORDER && U_SUCCESS(Status);) {
             if (ucol_primaryOrder(Element) != 0 && (Element & ContinuationMask) != ContinuationMask)
                 ++Letters;
         }
         if (U_FAILURE(Status))
             throw std::runtime_error(CoreTexts::KeyFailed);
+        Counted = Mark.Offset;
         const std::uint32_t Place = std::numeric_limits<std::uint32_t>::max() - Letters;
         const std::uint8_t Bytes[] = {static_cast<std::uint8_t>(Place >> 24), static_cast<std::uint8_t>(Place >> 16),
                                       static_cast<std::uint8_t>(Place >> 8), static_cast<std::uint8_t>(Place),
@@ -910,6 +915,22 @@ void PlatformCollator::CloseCollator::operator()(UCollator* Collator) const
     ucol_close(Collator);
 }
 
+void PlatformCollator::CloseElements::operator()(UCollationElements* Elements) const
+{
+    ucol_closeElements(Elements);
+}
+
+UCollationElements* PlatformCollator::Elements() const
+{
+    if (!ElementsOfTexts) {
+        UErrorCode Status = U_ZERO_ERROR;
+        ElementsOfTexts.reset(ucol_openElements(Collator.get(), nullptr, 0, &Status));
+        if (U_FAILURE(Status) || !ElementsOfTexts)
+            throw std::runtime_error(CoreTexts::KeyFailed);
+    }
+    return ElementsOfTexts.get();
+}
+
 PlatformCollator::PlatformCollator(const std::string& IcuLocale)
 {
     Open(IcuLocale, std::nullopt);
@@ -1182,7 +1203,7 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
         Room = static_cast<std::size_t>(Needed);
     }
     if (!Parts.Marks.empty())
-        AppendTie(Collator.get(), Parts, Keys);
+        AppendTie(Collator, Parts, Keys);
     return Keys.size() - Start;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct UCollator;
+struct UCollationElements;
 
 namespace lindavo {
 
@@ -35,6 +36,9 @@ public:
     ~PlatformCollator();
 
     UCollator* get() const { return Collator.get(); }
+    // An iterator over the collation elements of texts, made once: making one
+    // costs more than weighing a short line. Like the collator, for one thread.
+    UCollationElements* Elements() const;
 
     // Whether the collator takes Base followed by Mark as one letter of the
     // language, with a place of its own (Finnish a and U+0308 as ä), where the
@@ -75,10 +79,14 @@ private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
     };
+    struct CloseElements {
+        void operator()(UCollationElements* Elements) const;
+    };
     static const UCollator* Root();
     void Open(const std::string& IcuLocale, std::optional<std::u16string_view> LanguageRules);
     void FindLetters(const std::string& IcuLocale);
     std::unique_ptr<UCollator, CloseCollator> Collator;
+    mutable std::unique_ptr<UCollationElements, CloseElements> ElementsOfTexts;
     // The pairs of a letter and a mark that are a letter with a place of its own, sorted.
     std::vector<std::pair<char32_t, char32_t>> AccentedLetters;
     // The pairs of letters that are a letter and begin a longer one, sorted.
