@@ -50,10 +50,11 @@ EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ"
               "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
 ANCHOR = "0"
 # Marks that repeat what stands before them: the prolonged sound marks (ー ｰ),
-# after a kana that kana's vowel or n, and the iteration marks (ゝ ゞ ヽ ヾ),
-# after a kana that kana, voiced or not; a little heavier than what they
-# repeat. With nothing before them the platform puts them after everything.
-REPEAT_MARKS = "\u30FC\uFF70\u309D\u309E\u30FD\u30FE"
+# after a kana that kana's vowel or n, and the iteration marks (ゝ ゞ ヽ ヾ, and
+# 々 〱 〲 〳 〴 〵 〻, which the platform weighs as those), after a kana that
+# kana, voiced or not; a little heavier than what they repeat. With nothing
+# before them the platform puts them after everything.
+REPEAT_MARKS = "\u30FC\uFF70\u309D\u309E\u30FD\u30FE\u3005\u3031\u3032\u3033\u3034\u3035\u303B"
 PROLONGED = REPEAT_MARKS[:2]
 KANA = [chr(c) for c in list(range(0x3041, 0x3097)) + list(range(0x30A1, 0x30FB)) + list(range(0xFF66, 0xFF9E))
         if chr(c) not in PROLONGED]
