@@ -295,6 +295,9 @@ void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
     // character apart (Danish "a-a" is no "aa"): a grapheme joiner, which
     // weighs nothing, keeps ICU from taking them as one.
     bool Joined = false;
+    // A repeat mark after a word mark, or after one that follows a word mark,
+    // finds nothing to repeat and weighs on a place of its own.
+    bool AfterWordMark = false;
     for (const char16_t C : Line) {
         if (IsIgnored(C)) {
             Joined = !Out.Stripped.empty();
@@ -303,8 +306,15 @@ void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
         if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
             Out.Marks.push_back({Out.Stripped.size(), Weight});
             Joined = !Out.Stripped.empty();
+            AfterWordMark = true;
             continue;
         }
+        if (IsRepeatMark(C) && AfterWordMark) {
+            Out.Stripped += PlatformRepeatAfterMark;
+            Joined = false;
+            continue;
+        }
+        AfterWordMark = false;
         if (IsRepeatMark(C) && AppendRepeated(C, Out)) {
             Joined = false;
             continue;
