@@ -296,8 +296,9 @@ void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
     // weighs nothing, keeps ICU from taking them as one.
     bool Joined = false;
     // A repeat mark after a word mark, or after one that follows a word mark,
-    // finds nothing to repeat and weighs on a place of its own.
-    bool AfterWordMark = false;
+    // finds nothing to repeat: the rules weigh it, after the word mark W, as a
+    // joiner and W.
+    char16_t AfterWordMark = 0;
     for (const char16_t C : Line) {
         if (IsIgnored(C)) {
             Joined = !Out.Stripped.empty();
@@ -306,15 +307,16 @@ void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
         if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
             Out.Marks.push_back({Out.Stripped.size(), Weight});
             Joined = !Out.Stripped.empty();
-            AfterWordMark = true;
+            AfterWordMark = C;
             continue;
         }
-        if (IsRepeatMark(C) && AfterWordMark) {
-            Out.Stripped += PlatformRepeatAfterMark;
+        if (IsRepeatMark(C) && AfterWordMark != 0) {
+            Out.Stripped += Joiner;
+            Out.Stripped += AfterWordMark;
             Joined = false;
             continue;
         }
-        AfterWordMark = false;
+        AfterWordMark = 0;
         if (IsRepeatMark(C) && AppendRepeated(C, Out)) {
             Joined = false;
             continue;

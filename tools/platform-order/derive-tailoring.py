@@ -11,7 +11,8 @@ writes what it finds as C++ for the Linux collation:
                        tie, each with its weight there;
   PlatformRepeat...    the prolonged sound and iteration marks, which weigh as
                        what stands before them, after each kana what they
-                       weigh as, and what they weigh as after a word mark;
+                       weigh as (the rules weigh one after a word mark as
+                       U+034F and the word mark);
   PlatformExpansions   the letters the platform takes as two (æ = ae), after
                        which such a mark weighs as at the start of a line;
   PlatformLeadingMarks the accents that weigh otherwise at the start of a line,
@@ -33,7 +34,7 @@ import sys
 import unicodedata
 
 from accent_order import JOINER, accent_chain, accent_places, weighed_marks
-from order_rules import cpp_string, enc
+from order_rules import cpp_string, enc, rule_text
 from platform_order import Platform
 
 # Characters whose place is asked for: the classes that line lists mix with words.
@@ -56,9 +57,6 @@ ANCHOR = "0"
 # before them the platform puts them after everything.
 REPEAT_MARKS = "\u30FC\uFF70\u309D\u309E\u30FD\u30FE\u3005\u3031\u3032\u3033\u3034\u3035\u303B"
 PROLONGED = REPEAT_MARKS[:2]
-# After a word mark the platform weighs any of them the same, before every
-# other character: as this unit, which the collation puts in its place.
-REPEAT_AFTER_MARK = JOINER + REPEAT_MARKS[0]
 KANA = [chr(c) for c in list(range(0x3041, 0x3097)) + list(range(0x30A1, 0x30FB)) + list(range(0xFF66, 0xFF9E))
         if chr(c) not in PROLONGED]
 VOWELS = "ぁあぃいぅうぇえぉおんァアィイゥウェエォオンｧｱｨｲｩｳｪｴｫｵﾝ"
@@ -124,18 +122,27 @@ def repeat_weights(platform):
     return [weights[m] for m in REPEAT_MARKS]
 
 
-def repeat_after_mark(platform, first):
-    """The rule that weighs a repeat mark after a word mark, where the platform
-    finds nothing to repeat: before every other character, first the unit that
-    stands for it (REPEAT_AFTER_MARK)."""
-    word_mark = "-"
-    lines = [enc("x" + word_mark + m + "b") for m in REPEAT_MARKS]
-    equal = platform.compare([(lines[0], line) for line in lines[1:]])
+def repeat_after_mark(platform, first, marks):
+    """The rules that weigh a repeat mark after a word mark, where the platform
+    finds nothing to repeat: before every other character, one weight for each
+    word mark but its other widths, the lighter the lighter the word mark. The
+    collation writes it as JOINER and the word mark."""
+    probe = "x" + marks[0]
+    lines = [enc(probe + m + "b") for m in REPEAT_MARKS]
+    if any(platform.compare([(lines[0], line) for line in lines[1:]])):
+        raise SystemExit("repeat marks after a word mark no longer weigh the same")
+    lines = [line.decode() for line in platform.sort([enc("x" + m + REPEAT_MARKS[0] + "b") for m in marks])]
     # Weighed nothing, "x-ゝb" would follow "x b".
-    below = platform.compare([(line, enc("x" + first + "b")) for line in lines])
-    if any(equal) or any(b >= 0 for b in below):
-        raise SystemExit("a repeat mark after a word mark is no longer one weight before " + repr(first))
-    return " &[before 1]" + rule_char(first) + " < " + rule_char(REPEAT_AFTER_MARK)
+    if any(b >= 0 for b in platform.compare([(enc(line), enc("x" + first + "b")) for line in lines])):
+        raise SystemExit("a repeat mark after a word mark no longer weighs before " + repr(first))
+    steps = platform.compare([(enc(x), enc(y[:-1] + "a")) for x, y in zip(lines, lines[1:])])
+    steps += platform.compare([(enc(x), enc(y)) for x, y in zip(lines, lines[1:])])
+    half = len(lines) - 1
+    text = " &[before 1]" + rule_char(first) + " < " + rule_text(JOINER + lines[0][1])
+    for line, first_level, equal in zip(lines[1:], steps[:half], steps[half:]):
+        relation = " = " if equal == 0 else " < " if first_level < 0 else " <<< "
+        text += relation + rule_text(JOINER + line[1])
+    return text
 
 
 def rule_char(c):
@@ -235,7 +242,7 @@ def main():
     for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
         repeat += " " + rel + " " + rule_char(m)
     rules.append(repeat)
-    rules.append(repeat_after_mark(platform, order[0]))
+    rules.append(repeat_after_mark(platform, order[0], marks))
     accent_rules, leading = accent_places(platform, [m for m in weighed if m not in marks])
     rules.append(accent_rules)
     repeated = repeated_kana(platform)
@@ -271,8 +278,6 @@ def main():
         out.write('    u"' + cpp_string(repeated[i:i + len(KANA)]) + '"\n')
     out.write(";\n")
     out.write('constexpr std::u16string_view PlatformExpansions = u"' + cpp_string("".join(sorted(equal_to))) + '";\n')
-    out.write("// What a repeat mark after a word mark weighs as (PlatformRules).\n")
-    out.write('constexpr std::u16string_view PlatformRepeatAfterMark = u"' + cpp_string(REPEAT_AFTER_MARK) + '";\n')
     out.write("\n// Accents that at the start of a line weigh as U+034F and the accent after the\n"
               "// first letter (PlatformRules).\n")
     out.write('constexpr std::u16string_view PlatformLeadingMarks = u"' + cpp_string(leading) + '";\n')
