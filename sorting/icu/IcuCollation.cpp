@@ -723,10 +723,19 @@ std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollato
             const auto Next = std::find_if_not(It + 1, Text.end(), Mark);
             InSyllable = Next != Text.end() && IsVowelJamo(*Next) ? 1 : 0;
         }
-        if (Apart(C) && (Ended || Out.empty() || Out.back() != Joiner))
-            Out += Joiner;
+        // The platform adds up the accents on a letter in any order: a mark
+        // weighed apart goes where canonical order puts it, before the accents
+        // of a higher class (コ, caron, voiced mark as コ, voiced mark, caron),
+        // which the joiner would keep ICU from doing.
+        std::size_t At = Out.size();
+        if (Apart(C) && Mark(C)) {
+            while (At > 0 && Mark(Out[At - 1]) && u_getCombiningClass(Out[At - 1]) > u_getCombiningClass(C))
+                --At;
+        }
+        if (Apart(C) && (Ended || At < Out.size() || Out.empty() || Out.back() != Joiner))
+            Out.insert(At++, 1, Joiner);
         Ended = false;
-        Out += C;
+        Out.insert(At, 1, C);
         if (InSyllable == 3)
             End();
     }
