@@ -18,7 +18,8 @@ writes what it finds as C++ for the Linux collation:
   PlatformLeadingMarks the accents that weigh otherwise at the start of a line,
                        which the rules weigh after U+034F (the collation moves
                        them after the first letter).
-The rules also weigh two accents on one letter as the platform adds them.
+The rules also weigh two accents on one letter as the platform adds them, and
+the kana sound marks (ブ, プ) lighter than any accent.
 
     derive-tailoring.py EXE WINEPREFIX > sorting/icu/PlatformTailoring.inc
 (tools/platform-order/build-reference.sh DIR builds DIR/platform-order.exe and
@@ -89,6 +90,23 @@ def sort_equal_runs(order, relations):
             out += sorted(order[start:i + 1])
             start = i + 1
     return out
+
+
+# The kana sound marks: the platform weighs ブ and プ, which ICU reads as フ and
+# U+3099 or U+309A, lighter than フ with any accent.
+SOUND_MARKS = "\u3099\u309A"
+
+
+def sound_marks(platform, lightest):
+    """Rules that weigh SOUND_MARKS, in their order, before the lightest accent."""
+    base = "\u30D5"
+    lines = [unicodedata.normalize("NFC", base + m) for m in SOUND_MARKS] + [base + lightest]
+    pairs = list(zip(lines, lines[1:]))
+    steps = platform.compare([(enc(x), enc(y)) for x, y in pairs])
+    first = platform.compare([(enc(x + "b"), enc(y + "a")) for x, y in pairs])
+    if any(s >= 0 for s in steps) or any(f <= 0 for f in first):
+        raise SystemExit("the kana sound marks no longer weigh lighter than every accent")
+    return " &[before 2]" + rule_char(lightest) + "".join(" << " + rule_char(m) for m in SOUND_MARKS)
 
 
 def repeated_kana(platform):
@@ -237,7 +255,7 @@ def main():
                 continue
         rules.append(" &" + rule_char(order[i - 1]) + " " + relations[i - 1] + " " + rule_char(c))
     # First: later rules that name accented letters then weigh them with these accents.
-    rules.insert(0, chain + " ")
+    rules.insert(0, chain + sound_marks(platform, weighed[0]) + " ")
     repeat = " &[before 1][first trailing] < " + rule_char(REPEAT_MARKS[0])
     for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
         repeat += " " + rel + " " + rule_char(m)
