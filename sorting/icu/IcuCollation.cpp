@@ -82,6 +82,7 @@ static_assert(std::ranges::all_of(PlatformRepeatMarks, [](char16_t C) { return C
 static_assert(std::ranges::is_sorted(PlatformRepeatKana));
 static_assert(PlatformRepeatedAs.size() == PlatformRepeatMarks.size() * PlatformRepeatKana.size());
 static_assert(std::size(PlatformRepeatWeights) == PlatformRepeatMarks.size());
+static_assert(std::ranges::all_of(PlatformWordMarks, [](const WordMark& Mark) { return Mark.Weight < 0xFF; }));
 
 // The tie weight of C when it is a word mark, else 0.
 std::uint8_t WordMarkWeight(char16_t C)
@@ -132,10 +133,12 @@ std::int32_t IcuLength(std::u16string_view Text)
     return static_cast<std::int32_t>(Text.size());
 }
 
-// Where a word mark stood: after Offset code units of the line without marks.
+// Where a word mark or a repeat mark weighed in the tie stood: after Offset
+// code units of the line without marks.
 struct MarkAt {
     std::size_t Offset;
     std::uint8_t Weight;
+    bool Repeat = false;
 };
 
 // A line without its word marks and ignored characters, and the marks taken out.
@@ -175,7 +178,7 @@ bool AppendRepeated(char16_t Mark, SplitLine& Out)
             const std::size_t Which = PlatformRepeatMarks.find(Mark);
             const std::size_t Row = Which * PlatformRepeatKana.size();
             Text += PlatformRepeatedAs[Row + static_cast<std::size_t>(Kana - PlatformRepeatKana.begin())];
-            Out.Marks.push_back({Text.size(), PlatformRepeatWeights[Which]});
+            Out.Marks.push_back({Text.size(), PlatformRepeatWeights[Which], true});
             return true;
         }
     }
@@ -452,7 +455,8 @@ bool Lowercase(std::u16string_view Line, std::u16string& Out)
     }
 }
 
-// The tie part of a line's key: for each word mark, its place and its weight.
+// The tie part of a line's key: for each repeat mark, then for each word mark,
+// its place and its weight.
 void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<std::uint8_t>& Keys)
 {
     UErrorCode Status = U_ZERO_ERROR;
@@ -463,7 +467,7 @@ void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<st
     // The platform counts a mark's place in letters, as the first level weighs
     // them: a ligature counts as its letters, an accent on its own not at all.
     // The later the first mark stands, the earlier the line; then the lighter mark.
-    for (const MarkAt& Mark : Parts.Marks) {
+    const auto AppendMark = [&](const MarkAt& Mark) {
         const std::u16string_view Before = std::u16string_view(Parts.Stripped).substr(0, Mark.Offset);
         ucol_setText(Elements.get(), Before.data(), IcuLength(Before), &Status);
         std::uint32_t Letters = 0;
@@ -478,6 +482,20 @@ void AppendTie(const UCollator* Collator, const SplitLine& Parts, std::vector<st
                                       static_cast<std::uint8_t>(Place >> 8), static_cast<std::uint8_t>(Place),
                                       Mark.Weight};
         Keys.insert(Keys.end(), std::begin(Bytes), std::end(Bytes));
+    };
+    // The platform weighs a line's repeat marks before its word marks, and a
+    // line with one more after one without: each behind five bytes 0xFF, above
+    // any word mark's part (the four bytes of its place, then its weight).
+    constexpr std::uint8_t RepeatFirst[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    for (const MarkAt& Mark : Parts.Marks) {
+        if (Mark.Repeat) {
+            Keys.insert(Keys.end(), std::begin(RepeatFirst), std::end(RepeatFirst));
+            AppendMark(Mark);
+        }
+    }
+    for (const MarkAt& Mark : Parts.Marks) {
+        if (!Mark.Repeat)
+            AppendMark(Mark);
     }
 }
 
