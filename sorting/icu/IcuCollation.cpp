@@ -148,6 +148,9 @@ struct SplitLine {
     std::vector<MarkAt> Marks;
 };
 
+// A letter to Unicode, an accent on the letter before it to the platform.
+constexpr UChar32 ModifierApostrophe = 0x2BC;
+
 // Puts in place of a prolonged sound or iteration mark what the platform
 // weighs it as: a copy of the character before it (accents that follow that
 // one aside), or after a kana what the tailoring gives and a tie heavier than
@@ -164,7 +167,7 @@ bool AppendRepeated(char16_t Mark, SplitLine& Out)
         Start = End;
         U16_BACK_1(Text.data(), 0, Start);
         U16_GET(Text.data(), 0, Start, Text.size(), Before);
-        if (u_getCombiningClass(Before) == 0)
+        if (u_getCombiningClass(Before) == 0 && Before != ModifierApostrophe)
             break;
         End = Start;
     }
@@ -509,9 +512,6 @@ void CheckIcu(UErrorCode Status, const std::string& Locale)
 // takes time quadratic in the run's length. Marks that follow each other this
 // long occur in no ordinary text.
 constexpr std::size_t LongestMarkRun = 32;
-
-// A letter to Unicode, an accent on the letter before it to the platform.
-constexpr UChar32 ModifierApostrophe = 0x2BC;
 
 // Whether Line is weighed in canonical decomposed form: a run of marks too long
 // for ICU's canonical ordering, or an accent after a letter that carries one
