@@ -19,7 +19,7 @@ writes what it finds as C++ for the Linux collation:
                        which the rules weigh after U+034F (the collation moves
                        them after the first letter).
 The rules also weigh two accents on one letter as the platform adds them, and
-the kana sound marks (ブ, プ) lighter than any accent.
+the kana sound marks (ブ, プ) lighter than any accent, added to one after them.
 
     derive-tailoring.py EXE WINEPREFIX > sorting/icu/PlatformTailoring.inc
 (tools/platform-order/build-reference.sh DIR builds DIR/platform-order.exe and
@@ -34,7 +34,7 @@ third.
 import sys
 import unicodedata
 
-from accent_order import JOINER, accent_chain, accent_places, weighed_marks
+from accent_order import JOINER, STACKED, accent_chain, accent_places, weighed_marks
 from order_rules import cpp_string, enc, rule_text
 from platform_order import Platform
 
@@ -93,20 +93,37 @@ def sort_equal_runs(order, relations):
 
 
 # The kana sound marks: the platform weighs ブ and プ, which ICU reads as フ and
-# U+3099 or U+309A, lighter than フ with any accent.
+# U+3099 or U+309A, lighter than フ with any accent, and adds an accent on them
+# to their weight, as it adds two accents.
 SOUND_MARKS = "\u3099\u309A"
 
 
-def sound_marks(platform, lightest):
-    """Rules that weigh SOUND_MARKS, in their order, before the lightest accent."""
+def sound_marks(platform, weighed):
+    """Rules that weigh SOUND_MARKS, in their order, before the lightest accent
+    of weighed, and each with an accent of STACKED after it as one, placed among
+    the single accents (as accent_places places two accents)."""
     base = "\u30D5"
+    lightest = weighed[0]
     lines = [unicodedata.normalize("NFC", base + m) for m in SOUND_MARKS] + [base + lightest]
     pairs = list(zip(lines, lines[1:]))
     steps = platform.compare([(enc(x), enc(y)) for x, y in pairs])
     first = platform.compare([(enc(x + "b"), enc(y + "a")) for x, y in pairs])
     if any(s >= 0 for s in steps) or any(f <= 0 for f in first):
         raise SystemExit("the kana sound marks no longer weigh lighter than every accent")
-    return " &[before 2]" + rule_char(lightest) + "".join(" << " + rule_char(m) for m in SOUND_MARKS)
+    text = " &[before 2]" + rule_char(lightest) + "".join(" << " + rule_char(m) for m in SOUND_MARKS)
+    accents = {base + m: m for m in weighed}
+    accents.update({unicodedata.normalize("NFC", base + m + y): m + y for m in SOUND_MARKS for y in STACKED
+                    if y in weighed and unicodedata.normalize("NFD", base + m + y) == base + m + y})
+    order = [line.decode() for line in platform.sort([enc(line) for line in accents])]
+    equal = platform.compare([(enc(x), enc(y)) for x, y in zip(order, order[1:])])
+    for i in range(1, len(order)):
+        accent = accents[order[i]]
+        if len(accent) < 2:
+            continue
+        if len(accents[order[i - 1]]) < 2:
+            text += " &" + rule_text(accents[order[i - 1]])
+        text += (" = " if equal[i - 1] == 0 else " << ") + rule_text(accent)
+    return text
 
 
 def repeated_kana(platform):
@@ -255,7 +272,7 @@ def main():
                 continue
         rules.append(" &" + rule_char(order[i - 1]) + " " + relations[i - 1] + " " + rule_char(c))
     # First: later rules that name accented letters then weigh them with these accents.
-    rules.insert(0, chain + sound_marks(platform, weighed[0]) + " ")
+    rules.insert(0, chain + sound_marks(platform, weighed) + " ")
     repeat = " &[before 1][first trailing] < " + rule_char(REPEAT_MARKS[0])
     for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
         repeat += " " + rel + " " + rule_char(m)
