@@ -575,11 +575,13 @@ std::u16string_view Decomposed(std::u16string_view Line, const PlatformCollator&
         UChar Decomposition[32];
         Status = U_ZERO_ERROR;
         const std::int32_t Length = unorm2_getDecomposition(Nfd, C, Decomposition, 32, &Status);
-        // A letter whose decomposition holds a character the platform weighs
-        // apart stays whole (a Hangul syllable and its jamo, ブ and the voiced
-        // sound mark): no accent goes between them.
+        // A letter whose decomposition holds a letter the platform weighs
+        // apart stays whole (a Hangul syllable and its jamo): no accent goes
+        // between them. ブ's voiced sound mark, which has no joiner before it
+        // (ApartMarksJoined), weighs as in ブ.
         if (U_FAILURE(Status) || Length < 0
-            || std::any_of(Decomposition, Decomposition + Length, [&](UChar D) { return Collator.WeighsApart(D); })) {
+            || std::any_of(Decomposition, Decomposition + Length,
+                           [&](UChar D) { return Collator.WeighsApart(D) && u_getCombiningClass(D) == 0; })) {
             CodePoints.push_back(C);
             continue;
         }
@@ -685,6 +687,35 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
     return Changed ? std::u16string_view(Out) : Text;
 }
 
+// Text with a grapheme joiner before each accent the collator weighs apart
+// (a kana sound mark written on its own, not ブ's), or Text itself where there
+// is none. The platform adds up the accents on a letter in any order: the
+// mark goes where canonical order puts it, before the accents of a higher
+// class (コ, caron, voiced mark as コ, voiced mark, caron), which the joiner
+// would keep ICU from doing. Before decomposition, which then tells the
+// letters' own marks from those written apart.
+std::u16string_view ApartMarksJoined(std::u16string_view Text, const PlatformCollator& Collator, std::u16string& Out)
+{
+    const auto Mark = [](char16_t C) { return u_getCombiningClass(C) != 0; };
+    const auto ApartMark = [&](char16_t C) { return Mark(C) && Collator.WeighsApart(C); };
+    if (std::ranges::none_of(Text, ApartMark))
+        return Text;
+    Out.clear();
+    for (const char16_t C : Text) {
+        if (!ApartMark(C)) {
+            Out += C;
+            continue;
+        }
+        std::size_t At = Out.size();
+        while (At > 0 && Mark(Out[At - 1]) && u_getCombiningClass(Out[At - 1]) > u_getCombiningClass(C))
+            --At;
+        if (At == 0 || Out[At - 1] != Joiner)
+            Out.insert(At++, 1, Joiner);
+        Out.insert(At, 1, C);
+    }
+    return Out;
+}
+
 bool IsInitialJamo(char16_t C)
 {
     return (C >= 0x1100 && C <= 0x115F) || (C >= 0xA960 && C <= 0xA97F);
@@ -701,15 +732,16 @@ bool IsFinalJamo(char16_t C)
 }
 
 // Text with a grapheme joiner before each character the collator weighs apart
-// (none before one that follows a joiner already), or Text itself where there
-// is none. The platform weighs an initial, a vowel and a final jamo after it
+// but the accents (ApartMarksJoined), none before one that follows a joiner
+// already, or Text itself where there is none. The platform weighs an initial, a vowel and a final jamo after it
 // as their jamo, but as one letter, shorter than any with one more: two
 // joiners after them, which the rules weigh before any jamo alone, end it. An
 // accent after the initial stays in the letter; one after the vowel ends it.
 std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollator& Collator, std::u16string& Out)
 {
+    const auto Mark = [](char16_t C) { return u_getCombiningClass(C) != 0; };
     const auto Apart = [&](char16_t C) { return Collator.WeighsApart(C); };
-    if (std::ranges::none_of(Text, Apart))
+    if (std::ranges::none_of(Text, [&](char16_t C) { return Apart(C) && !Mark(C); }))
         return Text;
     Out.clear();
     const bool Syllables = Collator.EndsJamoSyllables();
@@ -722,7 +754,6 @@ std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollato
         InSyllable = 0;
         Ended = true;
     };
-    const auto Mark = [](char16_t C) { return u_getCombiningClass(C) != 0; };
     for (auto It = Text.begin(); It != Text.end(); ++It) {
         const char16_t C = *It;
         if (InSyllable == 1 && Mark(C)) {
@@ -741,19 +772,10 @@ std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollato
             const auto Next = std::find_if_not(It + 1, Text.end(), Mark);
             InSyllable = Next != Text.end() && IsVowelJamo(*Next) ? 1 : 0;
         }
-        // The platform adds up the accents on a letter in any order: a mark
-        // weighed apart goes where canonical order puts it, before the accents
-        // of a higher class (コ, caron, voiced mark as コ, voiced mark, caron),
-        // which the joiner would keep ICU from doing.
-        std::size_t At = Out.size();
-        if (Apart(C) && Mark(C)) {
-            while (At > 0 && Mark(Out[At - 1]) && u_getCombiningClass(Out[At - 1]) > u_getCombiningClass(C))
-                --At;
-        }
-        if (Apart(C) && (Ended || At < Out.size() || Out.empty() || Out.back() != Joiner))
-            Out.insert(At++, 1, Joiner);
+        if (Apart(C) && !Mark(C) && (Ended || Out.empty() || Out.back() != Joiner))
+            Out += Joiner;
         Ended = false;
-        Out.insert(At, 1, C);
+        Out += C;
         if (InSyllable == 3)
             End();
     }
@@ -1069,6 +1091,9 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
         thread_local std::u16string Cased;
         Letters = JoinedAfterCapitalPair(Parts.Letters, Collator, Cased);
     }
+    thread_local std::u16string Marked;
+    if (Collator.WeighsAnyApart())
+        Letters = ApartMarksJoined(Letters, Collator, Marked);
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     thread_local std::u16string Apart;
     std::u16string_view Weighed =
