@@ -316,7 +316,7 @@ void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
             AfterWordMark = C;
             continue;
         }
-        if (IsRepeatMark(C) && AfterWordMark != 0) {
+        if (AfterWordMark != 0 && IsRepeatMark(C)) {
             Out.Stripped += Joiner;
             Out.Stripped += AfterWordMark;
             Joined = false;
@@ -1091,9 +1091,10 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
         thread_local std::u16string Cased;
         Letters = JoinedAfterCapitalPair(Parts.Letters, Collator, Cased);
     }
-    thread_local std::u16string Marked;
-    if (Collator.WeighsAnyApart())
+    if (Collator.WeighsAnyApart()) {
+        thread_local std::u16string Marked;
         Letters = ApartMarksJoined(Letters, Collator, Marked);
+    }
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     thread_local std::u16string Apart;
     std::u16string_view Weighed =
