@@ -70,6 +70,7 @@ static_assert(std::ranges::all_of(PlatformRepeatMarks, [](char16_t C) { return C
 static_assert(std::ranges::is_sorted(PlatformRepeatKana));
 static_assert(PlatformRepeatedAs.size() == PlatformRepeatMarks.size() * PlatformRepeatKana.size());
 static_assert(std::size(PlatformRepeatWeights) == PlatformRepeatMarks.size());
+static_assert(std::ranges::all_of(PlatformWordMarks, [](const WordMark& Mark) { return Mark.Weight < 0xFF; }));
 
 // The tie weight of C when it is a word mark, else 0.
 std::uint8_t WordMarkWeight(char16_t C)
@@ -120,10 +121,12 @@ std::int32_t IcuLength(std::u16string_view Text)
     return static_cast<std::int32_t>(Text.size());
 }
 
-// Where a word mark stood: after Offset code units of the line without marks.
+// Where a word mark or a repeat mark weighed in the tie stood: after Offset
+// code units of the line without marks.
 struct MarkAt {
     std::size_t Offset;
     std::uint8_t Weight;
+    bool Repeat = false;
 };
 
 // A line without its word marks and ignored characters, and the marks taken out.
@@ -132,6 +135,9 @@ struct SplitLine {
     std::u16string Stripped;
     std::vector<MarkAt> Marks;
 };
+
+// A letter to Unicode, an accent on the letter before it to the platform.
+constexpr UChar32 ModifierApostrophe = 0x2BC;
 
 // Puts in place of a prolonged sound or iteration mark what the platform
 // weighs it as: a copy of the character before it (accents that follow that
@@ -149,7 +155,7 @@ bool AppendRepeated(char16_t Mark, SplitLine& Out)
         Start = End;
         U16_BACK_1(Text.data(), 0, Start);
         U16_GET(Text.data(), 0, Start, Text.size(), Before);
-        if (u_getCombiningClass(Before) == 0)
+        if (u_getCombiningClass(Before) == 0 && Before != ModifierApostrophe)
             break;
         End = Start;
     }
@@ -163,7 +169,7 @@ bool AppendRepeated(char16_t Mark, SplitLine& Out)
             const std::size_t Which = PlatformRepeatMarks.find(Mark);
             const std::size_t Row = Which * PlatformRepeatKana.size();
             Text += PlatformRepeatedAs[Row + static_cast<std::size_t>(Kana - PlatformRepeatKana.begin())];
-            Out.Marks.push_back({Text.size(), PlatformRepeatWeights[Which]});
+            Out.Marks.push_back({Text.size(), PlatformRepeatWeights[Which], true});
             return true;
         }
     }
@@ -402,6 +408,10 @@ void Split(const PlatformCollator& Collator, std::u16string_view Line, SplitLine
     // character apart (Danish "a-a" is no "aa"): a grapheme joiner, which
     // weighs nothing, keeps ICU from taking them as one.
     bool Joined = false;
+    // A repeat mark after a word mark, or after one that follows a word mark,
+    // finds nothing to repeat: the rules weigh it, after the word mark W, as a
+    // joiner and W.
+    char16_t AfterWordMark = 0;
     for (const char16_t C : Line) {
         if (IsIgnored(C)) {
             Joined = !Out.Stripped.empty();
@@ -410,8 +420,16 @@ void Split(const PlatformCollator& Collator, std::u16string_view Line, SplitLine
         if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
             Out.Marks.push_back({Out.Stripped.size(), Weight});
             Joined = !Out.Stripped.empty();
+            AfterWordMark = C;
             continue;
         }
+        if (AfterWordMark != 0 && IsRepeatMark(C)) {
+            Out.Stripped += Joiner;
+            Out.Stripped += AfterWordMark;
+            Joined = false;
+            continue;
+        }
+        AfterWordMark = 0;
         if (IsRepeatMark(C) && AppendRepeated(C, Out)) {
             Joined = false;
             continue;
@@ -549,7 +567,8 @@ bool Lowercase(std::u16string_view Line, std::u16string& Out)
     }
 }
 
-// The tie part of a line's key: for each word mark, its place and its weight.
+// The tie part of a line's key: for each repeat mark, then for each word mark,
+// its place and its weight.
 void AppendTie(const PlatformCollator& Collator, const SplitLine& Parts, std::vector<std::uint8_t>& Keys)
 {
     UCollationElements* Elements = Collator.Elements();
@@ -561,7 +580,7 @@ void AppendTie(const PlatformCollator& Collator, const SplitLine& Parts, std::ve
     // costs no more than its length), and no letter forms across a mark.
     std::uint32_t Letters = 0;
     std::size_t Counted = 0;
-    for (const MarkAt& Mark : Parts.Marks) {
+    const auto AppendMark = [&](const MarkAt& Mark) {
         if (Mark.Offset < Counted) {
             Letters = 0;
             Counted = 0;
@@ -580,6 +599,22 @@ void AppendTie(const PlatformCollator& Collator, const SplitLine& Parts, std::ve
                                       static_cast<std::uint8_t>(Place >> 8), static_cast<std::uint8_t>(Place),
                                       Mark.Weight};
         Keys.insert(Keys.end(), std::begin(Bytes), std::end(Bytes));
+    };
+    // The platform weighs a line's repeat marks before its word marks, and a
+    // line with one more after one without: each behind five bytes 0xFF, above
+    // any word mark's part (the four bytes of its place, then its weight).
+    constexpr std::uint8_t RepeatFirst[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    for (const MarkAt& Mark : Parts.Marks) {
+        if (Mark.Repeat) {
+            Keys.insert(Keys.end(), std::begin(RepeatFirst), std::end(RepeatFirst));
+            AppendMark(Mark);
+        }
+    }
+    Letters = 0;
+    Counted = 0;
+    for (const MarkAt& Mark : Parts.Marks) {
+        if (!Mark.Repeat)
+            AppendMark(Mark);
     }
 }
 
@@ -656,11 +691,13 @@ std::u16string_view Decomposed(std::u16string_view Line, const PlatformCollator&
         UChar Decomposition[32];
         Status = U_ZERO_ERROR;
         const std::int32_t Length = unorm2_getDecomposition(Nfd, C, Decomposition, 32, &Status);
-        // A letter whose decomposition holds a character the platform weighs
-        // apart stays whole (a Hangul syllable and its jamo, ブ and the voiced
-        // sound mark): no accent goes between them.
+        // A letter whose decomposition holds a letter the platform weighs
+        // apart stays whole (a Hangul syllable and its jamo): no accent goes
+        // between them. ブ's voiced sound mark, which has no joiner before it
+        // (ApartMarksJoined), weighs as in ブ.
         if (U_FAILURE(Status) || Length < 0
-            || std::any_of(Decomposition, Decomposition + Length, [&](UChar D) { return Collator.WeighsApart(D); })) {
+            || std::any_of(Decomposition, Decomposition + Length,
+                           [&](UChar D) { return Collator.WeighsApart(D) && u_getCombiningClass(D) == 0; })) {
             CodePoints.push_back(C);
             continue;
         }
@@ -766,6 +803,35 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
     return Changed ? std::u16string_view(Out) : Text;
 }
 
+// Text with a grapheme joiner before each accent the collator weighs apart
+// (a kana sound mark written on its own, not ブ's), or Text itself where there
+// is none. The platform adds up the accents on a letter in any order: the
+// mark goes where canonical order puts it, before the accents of a higher
+// class (コ, caron, voiced mark as コ, voiced mark, caron), which the joiner
+// would keep ICU from doing. Before decomposition, which then tells the
+// letters' own marks from those written apart.
+std::u16string_view ApartMarksJoined(std::u16string_view Text, const PlatformCollator& Collator, std::u16string& Out)
+{
+    const auto Mark = [](char16_t C) { return u_getCombiningClass(C) != 0; };
+    const auto ApartMark = [&](char16_t C) { return Mark(C) && Collator.WeighsApart(C); };
+    if (std::ranges::none_of(Text, ApartMark))
+        return Text;
+    Out.clear();
+    for (const char16_t C : Text) {
+        if (!ApartMark(C)) {
+            Out += C;
+            continue;
+        }
+        std::size_t At = Out.size();
+        while (At > 0 && Mark(Out[At - 1]) && u_getCombiningClass(Out[At - 1]) > u_getCombiningClass(C))
+            --At;
+        if (At == 0 || Out[At - 1] != Joiner)
+            Out.insert(At++, 1, Joiner);
+        Out.insert(At, 1, C);
+    }
+    return Out;
+}
+
 bool IsInitialJamo(char16_t C)
 {
     return (C >= 0x1100 && C <= 0x115F) || (C >= 0xA960 && C <= 0xA97F);
@@ -782,15 +848,16 @@ bool IsFinalJamo(char16_t C)
 }
 
 // Text with a grapheme joiner before each character the collator weighs apart
-// (none before one that follows a joiner already), or Text itself where there
-// is none. The platform weighs an initial, a vowel and a final jamo after it
+// but the accents (ApartMarksJoined), none before one that follows a joiner
+// already, or Text itself where there is none. The platform weighs an initial, a vowel and a final jamo after it
 // as their jamo, but as one letter, shorter than any with one more: two
 // joiners after them, which the rules weigh before any jamo alone, end it. An
 // accent after the initial stays in the letter; one after the vowel ends it.
 std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollator& Collator, std::u16string& Out)
 {
+    const auto Mark = [](char16_t C) { return u_getCombiningClass(C) != 0; };
     const auto Apart = [&](char16_t C) { return Collator.WeighsApart(C); };
-    if (std::ranges::none_of(Text, Apart))
+    if (std::ranges::none_of(Text, [&](char16_t C) { return Apart(C) && !Mark(C); }))
         return Text;
     Out.clear();
     const bool Syllables = Collator.EndsJamoSyllables();
@@ -803,7 +870,6 @@ std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollato
         InSyllable = 0;
         Ended = true;
     };
-    const auto Mark = [](char16_t C) { return u_getCombiningClass(C) != 0; };
     for (auto It = Text.begin(); It != Text.end(); ++It) {
         const char16_t C = *It;
         if (InSyllable == 1 && Mark(C)) {
@@ -822,7 +888,7 @@ std::u16string_view WeighedApart(std::u16string_view Text, const PlatformCollato
             const auto Next = std::find_if_not(It + 1, Text.end(), Mark);
             InSyllable = Next != Text.end() && IsVowelJamo(*Next) ? 1 : 0;
         }
-        if (Apart(C) && (Ended || Out.empty() || Out.back() != Joiner))
+        if (Apart(C) && !Mark(C) && (Ended || Out.empty() || Out.back() != Joiner))
             Out += Joiner;
         Ended = false;
         Out += C;
@@ -1175,6 +1241,10 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     if (Collator.HasLongerLetters()) {
         thread_local std::u16string Cased;
         Letters = JoinedAfterCapitalPair(Parts.Letters, Collator, Cased);
+    }
+    if (Collator.WeighsAnyApart()) {
+        thread_local std::u16string Marked;
+        Letters = ApartMarksJoined(Letters, Collator, Marked);
     }
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     thread_local std::u16string Apart;

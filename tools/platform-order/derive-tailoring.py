@@ -10,14 +10,16 @@ writes what it finds as C++ for the Linux collation:
   PlatformWordMarks    hyphens and apostrophes, which count only in the final
                        tie, each with its weight there;
   PlatformRepeat...    the prolonged sound and iteration marks, which weigh as
-                       what stands before them, and after each kana what they
-                       weigh as;
+                       what stands before them, after each kana what they
+                       weigh as (the rules weigh one after a word mark as
+                       U+034F and the word mark);
   PlatformExpansions   the letters the platform takes as two (æ = ae), after
                        which such a mark weighs as at the start of a line;
   PlatformLeadingMarks the accents that weigh otherwise at the start of a line,
                        which the rules weigh after U+034F (the collation moves
                        them after the first letter).
-The rules also weigh two accents on one letter as the platform adds them.
+The rules also weigh two accents on one letter as the platform adds them, and
+the kana sound marks (ブ, プ) lighter than any accent, added to one after them.
 
     derive-tailoring.py EXE WINEPREFIX > sorting/icu/PlatformTailoring.inc
 (tools/platform-order/build-reference.sh DIR builds DIR/platform-order.exe and
@@ -32,8 +34,8 @@ third.
 import sys
 import unicodedata
 
-from accent_order import JOINER, accent_chain, accent_places, weighed_marks
-from order_rules import cpp_string, enc
+from accent_order import JOINER, STACKED, accent_chain, accent_places, weighed_marks
+from order_rules import cpp_string, enc, rule_text
 from platform_order import Platform
 
 # Characters whose place is asked for: the classes that line lists mix with words.
@@ -50,10 +52,11 @@ EXPANSIONS = {"æ": "ae", "œ": "oe", "ß": "ss", "ĳ": "ij", "ǆ": "dž", "ﬀ"
               "ﬂ": "fl", "ﬃ": "ffi", "ﬄ": "ffl", "ﬅ": "st", "ﬆ": "st", "þ": "th"}
 ANCHOR = "0"
 # Marks that repeat what stands before them: the prolonged sound marks (ー ｰ),
-# after a kana that kana's vowel or n, and the iteration marks (ゝ ゞ ヽ ヾ),
-# after a kana that kana, voiced or not; a little heavier than what they
-# repeat. With nothing before them the platform puts them after everything.
-REPEAT_MARKS = "\u30FC\uFF70\u309D\u309E\u30FD\u30FE"
+# after a kana that kana's vowel or n, and the iteration marks (ゝ ゞ ヽ ヾ, and
+# 々 〱 〲 〳 〴 〵 〻, which the platform weighs as those), after a kana that
+# kana, voiced or not; a little heavier than what they repeat. With nothing
+# before them the platform puts them after everything.
+REPEAT_MARKS = "\u30FC\uFF70\u309D\u309E\u30FD\u30FE\u3005\u3031\u3032\u3033\u3034\u3035\u303B"
 PROLONGED = REPEAT_MARKS[:2]
 KANA = [chr(c) for c in list(range(0x3041, 0x3097)) + list(range(0x30A1, 0x30FB)) + list(range(0xFF66, 0xFF9E))
         if chr(c) not in PROLONGED]
@@ -89,6 +92,40 @@ def sort_equal_runs(order, relations):
     return out
 
 
+# The kana sound marks: the platform weighs ブ and プ, which ICU reads as フ and
+# U+3099 or U+309A, lighter than フ with any accent, and adds an accent on them
+# to their weight, as it adds two accents.
+SOUND_MARKS = "\u3099\u309A"
+
+
+def sound_marks(platform, weighed):
+    """Rules that weigh SOUND_MARKS, in their order, before the lightest accent
+    of weighed, and each with an accent of STACKED after it as one, placed among
+    the single accents (as accent_places places two accents)."""
+    base = "\u30D5"
+    lightest = weighed[0]
+    lines = [unicodedata.normalize("NFC", base + m) for m in SOUND_MARKS] + [base + lightest]
+    pairs = list(zip(lines, lines[1:]))
+    steps = platform.compare([(enc(x), enc(y)) for x, y in pairs])
+    first = platform.compare([(enc(x + "b"), enc(y + "a")) for x, y in pairs])
+    if any(s >= 0 for s in steps) or any(f <= 0 for f in first):
+        raise SystemExit("the kana sound marks no longer weigh lighter than every accent")
+    text = " &[before 2]" + rule_char(lightest) + "".join(" << " + rule_char(m) for m in SOUND_MARKS)
+    accents = {base + m: m for m in weighed}
+    accents.update({unicodedata.normalize("NFC", base + m + y): m + y for m in SOUND_MARKS for y in STACKED
+                    if y in weighed and unicodedata.normalize("NFD", base + m + y) == base + m + y})
+    order = [line.decode() for line in platform.sort([enc(line) for line in accents])]
+    equal = platform.compare([(enc(x), enc(y)) for x, y in zip(order, order[1:])])
+    for i in range(1, len(order)):
+        accent = accents[order[i]]
+        if len(accent) < 2:
+            continue
+        if len(accents[order[i - 1]]) < 2:
+            text += " &" + rule_text(accents[order[i - 1]])
+        text += (" = " if equal[i - 1] == 0 else " << ") + rule_text(accent)
+    return text
+
+
 def repeated_kana(platform):
     """For each repeat mark after each kana, the kana that it weighs as: the
     heaviest of its candidates (the vowels for a prolonged sound mark, every kana
@@ -118,6 +155,29 @@ def repeat_weights(platform):
         rank += 1 if i > 0 and steps[i - 1] != 0 else 0
         weights[m] = rank
     return [weights[m] for m in REPEAT_MARKS]
+
+
+def repeat_after_mark(platform, first, marks):
+    """The rules that weigh a repeat mark after a word mark, where the platform
+    finds nothing to repeat: before every other character, one weight for each
+    word mark but its other widths, the lighter the lighter the word mark. The
+    collation writes it as JOINER and the word mark."""
+    probe = "x" + marks[0]
+    lines = [enc(probe + m + "b") for m in REPEAT_MARKS]
+    if any(platform.compare([(lines[0], line) for line in lines[1:]])):
+        raise SystemExit("repeat marks after a word mark no longer weigh the same")
+    lines = [line.decode() for line in platform.sort([enc("x" + m + REPEAT_MARKS[0] + "b") for m in marks])]
+    # Weighed nothing, "x-ゝb" would follow "x b".
+    if any(b >= 0 for b in platform.compare([(enc(line), enc("x" + first + "b")) for line in lines])):
+        raise SystemExit("a repeat mark after a word mark no longer weighs before " + repr(first))
+    steps = platform.compare([(enc(x), enc(y[:-1] + "a")) for x, y in zip(lines, lines[1:])])
+    steps += platform.compare([(enc(x), enc(y)) for x, y in zip(lines, lines[1:])])
+    half = len(lines) - 1
+    text = " &[before 1]" + rule_char(first) + " < " + rule_text(JOINER + lines[0][1])
+    for line, first_level, equal in zip(lines[1:], steps[:half], steps[half:]):
+        relation = " = " if equal == 0 else " < " if first_level < 0 else " <<< "
+        text += relation + rule_text(JOINER + line[1])
+    return text
 
 
 def rule_char(c):
@@ -212,11 +272,12 @@ def main():
                 continue
         rules.append(" &" + rule_char(order[i - 1]) + " " + relations[i - 1] + " " + rule_char(c))
     # First: later rules that name accented letters then weigh them with these accents.
-    rules.insert(0, chain + " ")
+    rules.insert(0, chain + sound_marks(platform, weighed) + " ")
     repeat = " &[before 1][first trailing] < " + rule_char(REPEAT_MARKS[0])
     for m, rel in zip(REPEAT_MARKS[1:], levels(platform, list(REPEAT_MARKS))):
         repeat += " " + rel + " " + rule_char(m)
     rules.append(repeat)
+    rules.append(repeat_after_mark(platform, order[0], marks))
     accent_rules, leading = accent_places(platform, [m for m in weighed if m not in marks])
     rules.append(accent_rules)
     repeated = repeated_kana(platform)

@@ -202,6 +202,26 @@ INSTANTIATE_TEST_SUITE_P(KanaSoundMarks, LanguageOrderTest, testing::Values(
     LanguageCase {"ja_JP", u"\u30D5\u3099", u"\u30D5\u309A", -1},
     LanguageCase {"ja_JP", u"\uFF8C\uFF9E", u"\uFF8C\u3099", 0}));
 
+// The platform adds up the accents on a kana in any order, a voiced sound mark
+// written apart among them: after another accent it weighs as before it, and
+// an accent on ブ adds to its own voiced sound mark (ブ̣ after プ).
+INSTANTIATE_TEST_SUITE_P(KanaSoundMarksWithAccents, LanguageOrderTest, testing::Values(
+    LanguageCase {"ja_JP", u"\u30B3\u030C\u3099", u"\u30B3\u3099\u030C", 0},
+    LanguageCase {"ja_JP", u"\u30B4", u"\u30B3\u030C\u3099", -1},
+    LanguageCase {"ja_JP", u"\u30D5\u0301", u"\u30D6\u0301", -1},
+    LanguageCase {"ja_JP", u"\u30D5\u3099", u"\u30D6\u0301", -1},
+    LanguageCase {"ja_JP", u"\u30D7", u"\u30D6\u0323", -1},
+    LanguageCase {"ja_JP", u"\u30B3\u3099\u304F", u"\u30B4\u0303\u304F", -1},
+    LanguageCase {"ja_JP", u"\u30B7\u3099", u"\u30B8\u02BC", -1}));
+
+// 々 repeats a Chinese character as a kana (一々 as 一一), and after a word
+// mark weighs before any character.
+INSTANTIATE_TEST_SUITE_P(JapaneseRepeatMarks, LanguageOrderTest, testing::Values(
+    LanguageCase {"ja_JP", u"\u4E00\u3005", u"\u4E00\u4E00", 0},
+    LanguageCase {"ja_JP", u"\u4E00 ", u"\u4E00\u3005", -1},
+    LanguageCase {"ja_JP", u"\u30AF-\u309E", u"\u30AF-\u30B0", -1},
+    LanguageCase {"ja_JP", u"\u2011\u3044\uFF70\u30A9", u"\u3044\u3005\u30A9", -1}));
+
 // Two letters are one letter of the language only when nothing stands between
 // them and the second is no capital after a small first: Czech cH and c-h are
 // c and h, Croatian lJ and l-j are l and j.

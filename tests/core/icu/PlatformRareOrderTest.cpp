@@ -141,4 +141,50 @@ INSTANTIATE_TEST_SUITE_P(IterationMark, PlatformRareOrderTest, testing::Values(
     RarePair {"fr", u"a\u30FD", u"aa", 0},
     RarePair {"en", u"\u30FD", u"\u30FC", 0}));
 
+// 々 and the vertical iteration marks weigh as ゝ and ゞ do: a copy of what
+// stands before them, accents such as ʼ aside; after a kana a little heavier
+// than the kana it gives; at the start, after everything.
+INSTANTIATE_TEST_SUITE_P(IdeographicIterationMark, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u"a\u3005", u"aa", 0},
+    RarePair {"en", u"a\u3005", u"aa", 0},
+    RarePair {"fr", u"a\u303B", u"aa", 0},
+    RarePair {"fr", u"a\u02BC\u3005", u"a\u02BCa", 0},
+    RarePair {"fr", u"a\u02BC\u02BC", u"a\u02BC\u3005", -1},
+    RarePair {"fr", u"\u304F\u304E", u"\u304F\u3005", -1},
+    RarePair {"fr", u"\u304F\u304Ea", u"\u304F\u3005", -1},
+    RarePair {"fr", u"\u304F\u309E", u"\u304F\u3005", -1},
+    RarePair {"fr", u"\u30AF\u30B0", u"\u30AF\u3032", -1},
+    RarePair {"en", u"\u3005", u"\u309D", 0}));
+
+// After a word mark a repeat mark has nothing to repeat: whichever it is, it
+// weighs before every other character, lighter after a lighter word mark.
+INSTANTIATE_TEST_SUITE_P(RepeatMarkAfterWordMark, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u"\u30AF-\u309E", u"\u30AFa", -1},
+    RarePair {"en", u"\u30AF-\u309E", u"\u30AFa", -1},
+    RarePair {"fr", u"\u30AF-\u309E", u"\u30AF\t", -1},
+    RarePair {"fr", u"-\u309Da", u"a", -1},
+    RarePair {"fr", u"\u30AF-\u309D", u"\u30AF-\u30FC", 0},
+    RarePair {"fr", u"\u30AF-\u309D\u309D", u"\u30AF-\u309Da", -1},
+    RarePair {"fr", u"\u30AF'\u309Eb", u"\u30AF-\u309Ea", -1},
+    RarePair {"fr", u"\u30AF-\u309Eb", u"\u30AF\u2013\u309Ea", -1},
+    RarePair {"fr", u"\u30AF\uFF07\u309Eb", u"\u30AF\uFF0D\u309Ea", -1}));
+
+// A line's repeat marks weigh in the final tie before its word marks.
+INSTANTIATE_TEST_SUITE_P(RepeatMarkBeforeWordMarks, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u"-\u3044\u309D", u"\u3044\u30FC", -1},
+    RarePair {"en", u"-\u3044\u309D", u"\u3044\u30FC", -1},
+    RarePair {"fr", u"-\u3044\u3044", u"\u3044\u309D", -1},
+    RarePair {"fr", u"\u3044\u30FC", u"-\u3044\u30FC", -1}));
+
+// The kana sound marks weigh lighter than any accent (ブ before プ before フ
+// with an accent), and the platform adds an accent after them to them.
+INSTANTIATE_TEST_SUITE_P(KanaSoundMarks, PlatformRareOrderTest, testing::Values(
+    RarePair {"fr", u"\u30D6", u"\u30D5\u0301", -1},
+    RarePair {"en", u"\u30D6", u"\u30D5\u0301", -1},
+    RarePair {"fr", u"\u30D6", u"\u30D7", -1},
+    RarePair {"fr", u"\u30D7", u"\u30D5\u030D", -1},
+    RarePair {"fr", u"\u30D7", u"\u30D6\u0301", -1},
+    RarePair {"en", u"\u30D7", u"\u30D6\u0301", -1},
+    RarePair {"fr", u"\u30D5\u0301", u"\u30D6\u0301", -1}));
+
 } // namespace
