@@ -136,8 +136,11 @@ struct SplitLine {
     std::vector<MarkAt> Marks;
 };
 
-// A letter to Unicode, an accent on the letter before it to the platform.
+// A letter to Unicode, an accent on the letter before it to the platform,
+// which weighs it as the comma above U+0313 wherever it stands, as the
+// neutral rules do.
 constexpr UChar32 ModifierApostrophe = 0x2BC;
+constexpr char16_t CommaAbove = u'\u0313';
 
 // Puts in place of a prolonged sound or iteration mark what the platform
 // weighs it as: a copy of the character before it (accents that follow that
@@ -299,12 +302,6 @@ void MoveLeadingMark(const PlatformCollator& Collator, SplitLine& Out)
     for (MarkAt& Mark : Out.Marks)
         Mark.Offset = Mark.Offset >= After ? Mark.Offset + Moved.size() - After : 0;
 }
-
-// A letter to Unicode, an accent on the letter before it to the platform,
-// which weighs it as the comma above U+0313 wherever it stands, as the
-// neutral rules do.
-constexpr UChar32 ModifierApostrophe = 0x2BC;
-constexpr char16_t CommaAbove = u'\u0313';
 
 bool WeighsAsAccent(UChar32 C)
 {
