@@ -594,7 +594,9 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformC
 // an accent where ICU would take it with the letter before as one letter of
 // the language: an accent after another on that letter (Finnish "ạ̈" is an a
 // with two accents, not ä with one), and the accents of a letter written as
-// one character with two of them (ǘ). Text itself where there is none.
+// one character with two of them (ǘ); and before the first accent or ʼ after
+// a letter whose accents the rules add to its own (Lithuanian y). Text itself
+// where there is none.
 std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCollator& Collator,
                                      std::u16string& Out)
 {
@@ -609,6 +611,11 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
     for (std::size_t I = 0; I < Text.size();) {
         UChar32 C;
         U16_NEXT(Text.data(), I, Text.size(), C);
+        if (Accents == 0 && (C == ModifierApostrophe || u_getCombiningClass(C) != 0) && !Out.empty()
+            && Out.back() != Joiner && Collator.AddsAccentsTo(static_cast<char32_t>(Base))) {
+            Out += Joiner;
+            Changed = true;
+        }
         if (u_getCombiningClass(C) != 0) {
             if ((Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C)))
                 || (Accents == 0 && Collator.ReadsApartBefore(Out, static_cast<char32_t>(C)))) {
@@ -864,6 +871,7 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     , LettersReadApart(Other.LettersReadApart)
     , LetterPairs(Other.LetterPairs)
     , Apart(Other.Apart)
+    , AccentsAdded(Other.AccentsAdded)
     , JamoSyllableEnd(Other.JamoSyllableEnd)
 {
     UErrorCode Status = U_ZERO_ERROR;
@@ -893,6 +901,7 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
         return *std::move(Level);
     };
     AccentedLetters.clear();
+    AccentsAdded.clear();
     LongerLetterStarts.clear();
     LettersReadApart.clear();
     LetterPairs.clear();
@@ -952,6 +961,11 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             Apart.push_back(static_cast<char16_t>(Mark));
             continue;
         }
+        // A letter, a joiner and an accent (AccentsAsWritten puts the joiner there).
+        if (Mark == Joiner && Base != Joiner && K < Length && u_getCombiningClass(Base) == 0) {
+            AccentsAdded.push_back(static_cast<char32_t>(Base));
+            continue;
+        }
         if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
             && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
             AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
@@ -975,6 +989,8 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     std::ranges::sort(LettersReadApart);
     LettersReadApart.erase(std::unique(LettersReadApart.begin(), LettersReadApart.end()), LettersReadApart.end());
     std::ranges::sort(Apart);
+    std::ranges::sort(AccentsAdded);
+    AccentsAdded.erase(std::unique(AccentsAdded.begin(), AccentsAdded.end()), AccentsAdded.end());
 }
 
 bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
@@ -1033,7 +1049,7 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     thread_local std::u16string Apart;
     std::u16string_view Weighed =
-        Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart())
+        Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart() || Collator.AddsAnyAccents())
             ? AccentsAsWritten(Folded, Collator, Accented)
             : Folded;
     if (Unicode && Collator.WeighsAnyApart())

@@ -62,6 +62,14 @@ public:
     bool ReadsApartBefore(std::u16string_view Text, char32_t Mark) const;
     bool HasLettersReadApart() const { return !LettersReadApart.empty(); }
 
+    // Whether the rules weigh Base, a grapheme joiner and an accent as Base
+    // with the sum of the two accents, as the platform weighs an accent
+    // written after a letter it takes as another letter with an accent
+    // (Lithuanian y and U+0301 as i), where ICU would read a letter with an
+    // accent of its own (ý, which the platform orders after x).
+    bool AddsAccentsTo(char32_t Base) const { return std::ranges::binary_search(AccentsAdded, Base); }
+    bool AddsAnyAccents() const { return !AccentsAdded.empty(); }
+
 private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
@@ -81,6 +89,8 @@ private:
     std::vector<std::pair<char32_t, char32_t>> LetterPairs;
     // Those characters, sorted.
     std::vector<char16_t> Apart;
+    // The letters an accent after which adds to their own, sorted.
+    std::vector<char32_t> AccentsAdded;
     bool JamoSyllableEnd = false;
 };
 
