@@ -107,6 +107,9 @@ bool IsRepeatMark(char16_t C)
 // weigh it and an accent right after it as that accent at the start of a line.
 constexpr char16_t Joiner = u'\u034F';
 
+// A letter to Unicode, an accent on the letter before it to the platform.
+constexpr char16_t ModifierApostrophe = u'\u02BC';
+
 constexpr UChar32 FirstSyllable = 0xAC00;
 constexpr UChar32 LastSyllable = 0xD7A3;
 
@@ -309,7 +312,9 @@ void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
             Joined = false;
             continue;
         }
-        if (Joined && u_getCombiningClass(C) == 0)
+        // Not before ʼ, an accent to the platform there too, which after a
+        // joiner the rules would weigh as at the start of a line.
+        if (Joined && u_getCombiningClass(C) == 0 && C != ModifierApostrophe)
             Out.Stripped += Joiner;
         Joined = false;
         Out.Stripped += C;
@@ -480,8 +485,6 @@ void CheckIcu(UErrorCode Status, const std::string& Locale)
 // long occur in no ordinary text.
 constexpr std::size_t LongestMarkRun = 32;
 
-// A letter to Unicode, an accent on the letter before it to the platform.
-constexpr UChar32 ModifierApostrophe = 0x2BC;
 
 // Whether Line is weighed in canonical decomposed form: a run of marks too long
 // for ICU's canonical ordering, or an accent after a letter that carries one
