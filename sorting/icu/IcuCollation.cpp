@@ -110,6 +110,10 @@ constexpr char16_t Joiner = u'\u034F';
 // A letter to Unicode, an accent on the letter before it to the platform.
 constexpr char16_t ModifierApostrophe = u'\u02BC';
 
+// Weighs nothing and starts no contraction: between a letter and an accent
+// that the tailoring takes together, it lets that accent join the next one.
+constexpr char16_t WordJoiner = u'\u200D';
+
 constexpr UChar32 FirstSyllable = 0xAC00;
 constexpr UChar32 LastSyllable = 0xD7A3;
 
@@ -598,8 +602,11 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformC
 // the language: an accent after another on that letter (Finnish "ạ̈" is an a
 // with two accents, not ä with one), and the accents of a letter written as
 // one character with two of them (ǘ); and before the first accent or ʼ after
-// a letter whose accents the rules add to its own (Lithuanian y). Text itself
-// where there is none.
+// a letter whose accents the rules add to its own (Lithuanian y). A U+200D
+// before the accent of a letter that the tailoring takes as one with it,
+// where another accent follows that the rules weigh together with it
+// (Lithuanian ū and U+0303 as u with the two, as the platform adds them).
+// Text itself where there is none.
 std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCollator& Collator,
                                      std::u16string& Out)
 {
@@ -620,6 +627,15 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
             Changed = true;
         }
         if (u_getCombiningClass(C) != 0) {
+            if (Accents == 0 && I < Text.size()) {
+                UChar32 Next;
+                U16_GET(Text.data(), 0, I, Text.size(), Next);
+                if (Collator.AddsToAccent(static_cast<char32_t>(Base), static_cast<char32_t>(C),
+                                          static_cast<char32_t>(Next))) {
+                    Out += WordJoiner;
+                    Changed = true;
+                }
+            }
             if ((Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C)))
                 || (Accents == 0 && Collator.ReadsApartBefore(Out, static_cast<char32_t>(C)))) {
                 Out += Joiner;
@@ -875,6 +891,8 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     , LetterPairs(Other.LetterPairs)
     , Apart(Other.Apart)
     , AccentsAdded(Other.AccentsAdded)
+    , MarkedLetters(Other.MarkedLetters)
+    , AccentPairs(Other.AccentPairs)
     , JamoSyllableEnd(Other.JamoSyllableEnd)
 {
     UErrorCode Status = U_ZERO_ERROR;
@@ -903,7 +921,16 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             throw std::runtime_error(CoreTexts::KeyFailed);
         return *std::move(Level);
     };
+    // Whether the collator weighs a letter and its accent as the letter and
+    // that accent apart (Lithuanian ū as u and U+0304, not ė as e and U+0307).
+    const auto WeighedAsWritten = [&](const UChar* Text, std::int32_t Length) {
+        std::u16string Apart(reinterpret_cast<const char16_t*>(Text), static_cast<std::size_t>(Length));
+        Apart.insert(Apart.size() - 1, 1, WordJoiner);
+        return ucol_strcoll(Collator.get(), Text, Length, Apart.data(), IcuLength(Apart)) == UCOL_EQUAL;
+    };
     AccentedLetters.clear();
+    MarkedLetters.clear();
+    AccentPairs.clear();
     AccentsAdded.clear();
     LongerLetterStarts.clear();
     LettersReadApart.clear();
@@ -969,9 +996,15 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             AccentsAdded.push_back(static_cast<char32_t>(Base));
             continue;
         }
-        if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
-            && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
-            AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+        if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0) {
+            if (Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
+                AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+            else if (Base != Joiner && WeighedAsWritten(Text, Length))
+                MarkedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+        }
+        if (K == Length && u_getCombiningClass(Base) != 0
+            && (u_getCombiningClass(Mark) != 0 || Mark == ModifierApostrophe))
+            AccentPairs.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
         const std::int32_t PairLength = K;
         if (!u_islower(Base) || !u_islower(Mark))
             continue;
@@ -985,6 +1018,8 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             LongerLetterStarts.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
     }
     std::ranges::sort(AccentedLetters);
+    std::ranges::sort(MarkedLetters);
+    std::ranges::sort(AccentPairs);
     std::ranges::sort(LongerLetterStarts);
     LongerLetterStarts.erase(std::unique(LongerLetterStarts.begin(), LongerLetterStarts.end()),
                              LongerLetterStarts.end());
@@ -999,6 +1034,12 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
 bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
 {
     return std::ranges::binary_search(AccentedLetters, std::pair(Base, Mark));
+}
+
+bool PlatformCollator::AddsToAccent(char32_t Base, char32_t Mark, char32_t Next) const
+{
+    return std::ranges::binary_search(AccentPairs, std::pair(Mark, Next))
+        && std::ranges::binary_search(MarkedLetters, std::pair(Base, Mark));
 }
 
 bool PlatformCollator::BeginsLongerLetter(char32_t First, char32_t Second) const
@@ -1052,7 +1093,8 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     thread_local std::u16string Apart;
     std::u16string_view Weighed =
-        Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart() || Collator.AddsAnyAccents())
+        Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart() || Collator.AddsAnyAccents()
+                    || Collator.HasMarkedLetters())
             ? AccentsAsWritten(Folded, Collator, Accented)
             : Folded;
     if (Unicode && Collator.WeighsAnyApart())

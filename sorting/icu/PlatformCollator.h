@@ -70,6 +70,12 @@ public:
     bool AddsAccentsTo(char32_t Base) const { return std::ranges::binary_search(AccentsAdded, Base); }
     bool AddsAnyAccents() const { return !AccentsAdded.empty(); }
 
+    // Whether the tailoring takes Base and Mark as one letter that it weighs
+    // as Base with Mark (Lithuanian ū), and weighs Mark and Next as the one
+    // accent the platform adds them up to, which ICU sees only apart from Base.
+    bool AddsToAccent(char32_t Base, char32_t Mark, char32_t Next) const;
+    bool HasMarkedLetters() const { return !MarkedLetters.empty(); }
+
 private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
@@ -91,6 +97,10 @@ private:
     std::vector<char16_t> Apart;
     // The letters an accent after which adds to their own, sorted.
     std::vector<char32_t> AccentsAdded;
+    // The pairs of a letter and a mark taken as one and weighed as the letter
+    // with an accent, and the pairs of accents weighed as one, sorted.
+    std::vector<std::pair<char32_t, char32_t>> MarkedLetters;
+    std::vector<std::pair<char32_t, char32_t>> AccentPairs;
     bool JamoSyllableEnd = false;
 };
 
