@@ -301,15 +301,18 @@ void Split(const UCollator* Collator, std::u16string_view Line, SplitLine& Out)
     // The platform reads the letters on either side of a mark or an ignored
     // character apart (Danish "a-a" is no "aa"): a grapheme joiner, which
     // weighs nothing, keeps ICU from taking them as one.
+    // An accent at the start is no letter: the one after the mark is still
+    // the first, which MoveLeadingMark moves it after.
+    const auto AfterLetter = [&] { return Out.Stripped.size() > (LeadingMark ? 1U : 0U); };
     bool Joined = false;
     for (const char16_t C : Line) {
         if (IsIgnored(C)) {
-            Joined = !Out.Stripped.empty();
+            Joined = AfterLetter();
             continue;
         }
         if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
             Out.Marks.push_back({Out.Stripped.size(), Weight});
-            Joined = !Out.Stripped.empty();
+            Joined = AfterLetter();
             continue;
         }
         if (IsRepeatMark(C) && AppendRepeated(C, Out)) {
