@@ -624,12 +624,13 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
     for (std::size_t I = 0; I < Text.size();) {
         UChar32 C;
         U16_NEXT(Text.data(), I, Text.size(), C);
-        if (Accents == 0 && (C == ModifierApostrophe || u_getCombiningClass(C) != 0) && !Out.empty()
+        const bool Mark = u_getCombiningClass(C) != 0;
+        if ((Mark || C == ModifierApostrophe) && Accents == 0 && Collator.AddsAnyAccents() && !Out.empty()
             && Out.back() != Joiner && Collator.AddsAccentsTo(static_cast<char32_t>(Base))) {
             Out += Joiner;
             Changed = true;
         }
-        if (u_getCombiningClass(C) != 0) {
+        if (Mark) {
             if (Accents == 0 && I < Text.size()) {
                 UChar32 Next;
                 U16_GET(Text.data(), 0, I, Text.size(), Next);
@@ -682,6 +683,20 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
         Changed = true;
     }
     return Changed ? std::u16string_view(Out) : Text;
+}
+
+// Whether Text holds an accent or ʼ right after an accent: most lines hold
+// none, and need no look at each letter's accents for AddsToAccent.
+bool HasStackedAccents(std::u16string_view Text)
+{
+    bool AfterMark = false;
+    for (const char16_t C : Text) {
+        const bool Mark = C >= ModifierApostrophe && (C == ModifierApostrophe || u_getCombiningClass(C) != 0);
+        if (Mark && AfterMark)
+            return true;
+        AfterMark = Mark;
+    }
+    return false;
 }
 
 bool IsInitialJamo(char16_t C)
@@ -1097,7 +1112,7 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     thread_local std::u16string Apart;
     std::u16string_view Weighed =
         Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart() || Collator.AddsAnyAccents()
-                    || Collator.HasMarkedLetters())
+                    || (Collator.HasMarkedLetters() && HasStackedAccents(Folded)))
             ? AccentsAsWritten(Folded, Collator, Accented)
             : Folded;
     if (Unicode && Collator.WeighsAnyApart())
