@@ -96,6 +96,13 @@ bool IsRepeatMark(char16_t C)
 // weigh it and an accent right after it as that accent at the start of a line.
 constexpr char16_t Joiner = u'\u034F';
 
+// A letter to Unicode, an accent on the letter before it to the platform.
+constexpr char16_t ModifierApostrophe = u'\u02BC';
+
+// Weighs nothing and starts no contraction: between a letter and an accent
+// that the tailoring takes together, it lets that accent join the next one.
+constexpr char16_t WordJoiner = u'\u200D';
+
 constexpr UChar32 FirstSyllable = 0xAC00;
 constexpr UChar32 LastSyllable = 0xD7A3;
 
@@ -404,6 +411,9 @@ void Split(const PlatformCollator& Collator, std::u16string_view Line, SplitLine
     // The platform reads the letters on either side of a mark or an ignored
     // character apart (Danish "a-a" is no "aa"): a grapheme joiner, which
     // weighs nothing, keeps ICU from taking them as one.
+    // An accent at the start is no letter: the one after the mark is still
+    // the first, which MoveLeadingMark moves it after.
+    const auto AfterLetter = [&] { return Out.Stripped.size() > (LeadingMark ? 1U : 0U); };
     bool Joined = false;
     // A repeat mark after a word mark, or after one that follows a word mark,
     // finds nothing to repeat: the rules weigh it, after the word mark W, as a
@@ -411,12 +421,12 @@ void Split(const PlatformCollator& Collator, std::u16string_view Line, SplitLine
     char16_t AfterWordMark = 0;
     for (const char16_t C : Line) {
         if (IsIgnored(C)) {
-            Joined = !Out.Stripped.empty();
+            Joined = AfterLetter();
             continue;
         }
         if (const std::uint8_t Weight = WordMarkWeight(C); Weight != 0) {
             Out.Marks.push_back({Out.Stripped.size(), Weight});
-            Joined = !Out.Stripped.empty();
+            Joined = AfterLetter();
             AfterWordMark = C;
             continue;
         }
@@ -431,7 +441,9 @@ void Split(const PlatformCollator& Collator, std::u16string_view Line, SplitLine
             Joined = false;
             continue;
         }
-        if (Joined && u_getCombiningClass(C) == 0)
+        // Not before ʼ, an accent to the platform there too, which after a
+        // joiner the rules would weigh as at the start of a line.
+        if (Joined && u_getCombiningClass(C) == 0 && C != ModifierApostrophe)
             Out.Stripped += Joiner;
         Joined = false;
         Out.Stripped += C;
@@ -739,7 +751,12 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformC
 // an accent where ICU would take it with the letter before as one letter of
 // the language: an accent after another on that letter (Finnish "ạ̈" is an a
 // with two accents, not ä with one), and the accents of a letter written as
-// one character with two of them (ǘ). Text itself where there is none.
+// one character with two of them (ǘ); and before the first accent or ʼ after
+// a letter whose accents the rules add to its own (Lithuanian y). A U+200D
+// before the accent of a letter that the tailoring takes as one with it,
+// where another accent follows that the rules weigh together with it
+// (Lithuanian ū and U+0303 as u with the two, as the platform adds them).
+// Text itself where there is none.
 std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCollator& Collator,
                                      std::u16string& Out)
 {
@@ -754,7 +771,22 @@ std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCol
     for (std::size_t I = 0; I < Text.size();) {
         UChar32 C;
         U16_NEXT(Text.data(), I, Text.size(), C);
-        if (u_getCombiningClass(C) != 0) {
+        const bool Mark = u_getCombiningClass(C) != 0;
+        if ((Mark || C == ModifierApostrophe) && Accents == 0 && Collator.AddsAnyAccents() && !Out.empty()
+            && Out.back() != Joiner && Collator.AddsAccentsTo(static_cast<char32_t>(Base))) {
+            Out += Joiner;
+            Changed = true;
+        }
+        if (Mark) {
+            if (Accents == 0 && I < Text.size()) {
+                UChar32 Next;
+                U16_GET(Text.data(), 0, I, Text.size(), Next);
+                if (Collator.AddsToAccent(static_cast<char32_t>(Base), static_cast<char32_t>(C),
+                                          static_cast<char32_t>(Next))) {
+                    Out += WordJoiner;
+                    Changed = true;
+                }
+            }
             if ((Accents > 0 && Collator.FormsLetter(static_cast<char32_t>(Base), static_cast<char32_t>(C)))
                 || (Accents == 0 && Collator.ReadsApartBefore(Out, static_cast<char32_t>(C)))) {
                 Out += Joiner;
@@ -827,6 +859,20 @@ std::u16string_view ApartMarksJoined(std::u16string_view Text, const PlatformCol
         Out.insert(At, 1, C);
     }
     return Out;
+}
+
+// Whether Text holds an accent or ʼ right after an accent: most lines hold
+// none, and need no look at each letter's accents for AddsToAccent.
+bool HasStackedAccents(std::u16string_view Text)
+{
+    bool AfterMark = false;
+    for (const char16_t C : Text) {
+        const bool Mark = C >= ModifierApostrophe && (C == ModifierApostrophe || u_getCombiningClass(C) != 0);
+        if (Mark && AfterMark)
+            return true;
+        AfterMark = Mark;
+    }
+    return false;
 }
 
 bool IsInitialJamo(char16_t C)
@@ -1066,6 +1112,9 @@ PlatformCollator::PlatformCollator(const PlatformCollator& Other)
     , LettersReadApart(Other.LettersReadApart)
     , LetterPairs(Other.LetterPairs)
     , Apart(Other.Apart)
+    , AccentsAdded(Other.AccentsAdded)
+    , MarkedLetters(Other.MarkedLetters)
+    , AccentPairs(Other.AccentPairs)
     , JamoSyllableEnd(Other.JamoSyllableEnd)
     , Unaccented(Other.Unaccented)
 {
@@ -1095,7 +1144,17 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             throw std::runtime_error(CoreTexts::KeyFailed);
         return *std::move(Level);
     };
+    // Whether the collator weighs a letter and its accent as the letter and
+    // that accent apart (Lithuanian ū as u and U+0304, not ė as e and U+0307).
+    const auto WeighedAsWritten = [&](const UChar* Text, std::int32_t Length) {
+        std::u16string Apart(reinterpret_cast<const char16_t*>(Text), static_cast<std::size_t>(Length));
+        Apart.insert(Apart.size() - 1, 1, WordJoiner);
+        return ucol_strcoll(Collator.get(), Text, Length, Apart.data(), IcuLength(Apart)) == UCOL_EQUAL;
+    };
     AccentedLetters.clear();
+    MarkedLetters.clear();
+    AccentPairs.clear();
+    AccentsAdded.clear();
     LongerLetterStarts.clear();
     LettersReadApart.clear();
     LetterPairs.clear();
@@ -1155,9 +1214,20 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             Apart.push_back(static_cast<char16_t>(Mark));
             continue;
         }
-        if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0
-            && Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
-            AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+        // A letter, a joiner and an accent (AccentsAsWritten puts the joiner there).
+        if (Mark == Joiner && Base != Joiner && K < Length && u_getCombiningClass(Base) == 0) {
+            AccentsAdded.push_back(static_cast<char32_t>(Base));
+            continue;
+        }
+        if (K == Length && u_getCombiningClass(Base) == 0 && u_getCombiningClass(Mark) != 0) {
+            if (Primary(Text, Length) != Primary(Text, K - U16_LENGTH(Mark)))
+                AccentedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+            else if (Base != Joiner && WeighedAsWritten(Text, Length))
+                MarkedLetters.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
+        }
+        if (K == Length && u_getCombiningClass(Base) != 0
+            && (u_getCombiningClass(Mark) != 0 || Mark == ModifierApostrophe))
+            AccentPairs.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
         const std::int32_t PairLength = K;
         if (!u_islower(Base) || !u_islower(Mark))
             continue;
@@ -1171,6 +1241,8 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
             LongerLetterStarts.emplace_back(static_cast<char32_t>(Base), static_cast<char32_t>(Mark));
     }
     std::ranges::sort(AccentedLetters);
+    std::ranges::sort(MarkedLetters);
+    std::ranges::sort(AccentPairs);
     std::ranges::sort(LongerLetterStarts);
     LongerLetterStarts.erase(std::unique(LongerLetterStarts.begin(), LongerLetterStarts.end()),
                              LongerLetterStarts.end());
@@ -1178,6 +1250,8 @@ void PlatformCollator::FindLetters(const std::string& IcuLocale)
     std::ranges::sort(LettersReadApart);
     LettersReadApart.erase(std::unique(LettersReadApart.begin(), LettersReadApart.end()), LettersReadApart.end());
     std::ranges::sort(Apart);
+    std::ranges::sort(AccentsAdded);
+    AccentsAdded.erase(std::unique(AccentsAdded.begin(), AccentsAdded.end()), AccentsAdded.end());
 }
 
 bool PlatformCollator::FormsLetter(char32_t Base, char32_t Mark) const
@@ -1189,6 +1263,12 @@ bool PlatformCollator::CarriesNoAccent(char32_t C) const
 {
     const auto After = std::ranges::upper_bound(Unaccented, C, std::less<>(), &CharacterRange::First);
     return After != Unaccented.begin() && C <= std::prev(After)->Last;
+}
+
+bool PlatformCollator::AddsToAccent(char32_t Base, char32_t Mark, char32_t Next) const
+{
+    return std::ranges::binary_search(AccentPairs, std::pair(Mark, Next))
+        && std::ranges::binary_search(MarkedLetters, std::pair(Base, Mark));
 }
 
 bool PlatformCollator::BeginsLongerLetter(char32_t First, char32_t Second) const
@@ -1246,7 +1326,8 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     thread_local std::u16string Apart;
     std::u16string_view Weighed =
-        Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart())
+        Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart() || Collator.AddsAnyAccents()
+                    || (Collator.HasMarkedLetters() && HasStackedAccents(Folded)))
             ? AccentsAsWritten(Folded, Collator, Accented)
             : Folded;
     if (Unicode && Collator.WeighsAnyApart())

@@ -75,6 +75,20 @@ public:
     bool CarriesNoAccent(char32_t C) const;
     bool HasUnaccented() const { return !Unaccented.empty(); }
 
+    // Whether the rules weigh Base, a grapheme joiner and an accent as Base
+    // with the sum of the two accents, as the platform weighs an accent
+    // written after a letter it takes as another letter with an accent
+    // (Lithuanian y and U+0301 as i), where ICU would read a letter with an
+    // accent of its own (ý, which the platform orders after x).
+    bool AddsAccentsTo(char32_t Base) const { return std::ranges::binary_search(AccentsAdded, Base); }
+    bool AddsAnyAccents() const { return !AccentsAdded.empty(); }
+
+    // Whether the tailoring takes Base and Mark as one letter that it weighs
+    // as Base with Mark (Lithuanian ū), and weighs Mark and Next as the one
+    // accent the platform adds them up to, which ICU sees only apart from Base.
+    bool AddsToAccent(char32_t Base, char32_t Mark, char32_t Next) const;
+    bool HasMarkedLetters() const { return !MarkedLetters.empty(); }
+
 private:
     struct CloseCollator {
         void operator()(UCollator* Collator) const;
@@ -98,6 +112,12 @@ private:
     std::vector<std::pair<char32_t, char32_t>> LetterPairs;
     // Those characters, sorted.
     std::vector<char16_t> Apart;
+    // The letters an accent after which adds to their own, sorted.
+    std::vector<char32_t> AccentsAdded;
+    // The pairs of a letter and a mark taken as one and weighed as the letter
+    // with an accent, and the pairs of accents weighed as one, sorted.
+    std::vector<std::pair<char32_t, char32_t>> MarkedLetters;
+    std::vector<std::pair<char32_t, char32_t>> AccentPairs;
     bool JamoSyllableEnd = false;
     std::span<const CharacterRange> Unaccented;
 };

@@ -55,8 +55,8 @@ def accent_order(platform, weighed, base="a"):
     accents on base and the bare base + "b"; in each run of equals the accents
     on base first; a pair of accents as ICU reads them, in canonical order."""
     text = {("on", m): base + m + "b" for m in weighed}
-    # ʼ at the start is a letter to the platform, after the others.
-    text.update({("start", m): m + base + "b" for m in weighed if m != "\u02BC"})
+    # ʼ at the start too, which the platform weighs as U+0313 there.
+    text.update({("start", m): m + base + "b" for m in weighed})
     stacked = [m for m in STACKED if m in weighed]
     text.update({("pair", x + y): base + x + y + "b" for x in stacked for y in stacked
                  if x != "\u02BC" and unicodedata.normalize("NFD", base + x + y) == base + x + y})

@@ -504,6 +504,61 @@ def accented_apart(platform, linux, marks):
     return rules
 
 
+# After a letter in a reset of accents_added: weighs nothing, and the
+# collation puts it between such a letter and the accent written after it, so
+# that ICU reads no letter with an accent of its own there (Lithuanian y and
+# U+0301 as ý, which the platform orders after x).
+ACCENT_JOINER = "\u034F"
+
+
+def accents_added(platform, marks):
+    """Rules for the letters the platform weighs as another letter with an
+    accent (Lithuanian y as i): an accent written after one adds its weight to
+    the letter's, where ICU weighs the letter, then the accent (y and U+0301
+    equal i). Each such letter with U+034F and an accent of marks (the single
+    accents, ʼ among them) goes where the platform puts it among the other
+    letter's accents."""
+    order = [line.decode() for line in platform.sort([enc(c) for c in BASIC])]
+    relations = levels(platform, list(zip(order, order[1:])))
+    rules = ""
+    for head, letter, relation in zip(order, order[1:], relations):
+        if relation not in ("<<", "<<<"):
+            continue
+        items = {head + m + "b": rule_text(head + SEPARATOR + m) for m in marks}
+        items[head + "b"] = rule_text(head)
+        items[letter + "b"] = rule_text(letter)
+        added = {letter + m + "b": rule_text(letter + ACCENT_JOINER + m) for m in marks}
+        sorted_items = [line.decode() for line in platform.sort([enc(i) for i in [*items, *added]])]
+        same = platform.compare([(enc(x), enc(y)) for x, y in zip(sorted_items, sorted_items[1:])])
+        # In each run of equals, the other letter's first, which the others equal.
+        runs = [[sorted_items[0]]]
+        for item, equal in zip(sorted_items[1:], same):
+            if equal == 0:
+                runs[-1].append(item)
+            else:
+                runs.append([item])
+        runs = [sorted(run, key=lambda item: item in added) for run in runs]
+        texts = {**items, **added}
+        # Weighed as one letter: ICU puts a unit placed after one after every
+        # accent on it, so such a unit goes before the next accent instead.
+        bare = {head + "b", letter + "b"}
+        for i, run in enumerate(runs):
+            for at, item in enumerate(run):
+                if item not in added or (i == 0 and at == 0):
+                    continue
+                before = run[at - 1] if at else runs[i - 1][-1]
+                if at:
+                    rules += f" &{texts[before]} = {added[item]}"
+                    bare |= {item} if before in bare else set()
+                    continue
+                after = next((r[0] for r in runs[i + 1:] if r[0] in items and r[0] not in bare), None)
+                if before in bare and after:
+                    rules += f" &[before 2]{texts[after]} << {added[item]}"
+                else:
+                    rules += f" &{texts[before]} << {added[item]}"
+    return rules
+
+
 def derive(platform_exe, prefix, linux_program, language, locale, work, baseline="", known=()):
     platform = Platform(platform_exe, prefix, locale)
     order = [line.decode() for line in platform.sort([enc(u) for u in units(language, moved_letters(platform))])]
@@ -591,6 +646,7 @@ def main():
             rules = accent_rules + chain + rules + as_accented(platform, language, marks, rules)
             linux = LinuxOrder(linux_program, locale, rules, os.path.join(work, language + ".rules"))
             rules += accented_apart(platform, linux, marks)
+            rules += accents_added(platform, marks)
             for x, relation, given, y in left:
                 print(f"{language}: still differs: {x!r} {relation} {y!r} (Linux: {given})", file=sys.stderr)
             results.append((icu_locale(locale), rules, unaccented(platform)))

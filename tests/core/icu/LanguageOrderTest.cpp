@@ -277,7 +277,17 @@ INSTANTIATE_TEST_SUITE_P(LeadingAndStackedAccents, LanguageOrderTest, testing::V
     LanguageCase {"en_US", u"\u00E4\u0301", u"a\u0301\u0308", 0},
     LanguageCase {"el_GR", u"\u03CA", u"\u03AF\u0301", -1},
     LanguageCase {"el_GR", u"\u03BA\u0390", u"\u03BA\u03AF\u0308", 0},
-    LanguageCase {"el_GR", u"\u0390", u"\u03CA\u02BC", -1}));
+    LanguageCase {"el_GR", u"\u0390", u"\u03CA\u02BC", -1},
+    // ʼ at the start weighs as U+0313 there, between the double acute and the
+    // turned comma on the first letter; after a hyphen, as on the letter.
+    LanguageCase {"en_US", u"\u02BCab", u"a\u0312b", -1},
+    LanguageCase {"en_US", u"\u02BCab", u"a\u030Bb", 1},
+    LanguageCase {"lt_LT", u"\u02BC\u0117\u017E", u"\u0117\u017E", -1},
+    LanguageCase {"lt_LT", u"i\u2212\u2012\u02BC\u0173", u"i\u02BC\u0173", 1},
+    // A hyphen after an accent at the start leaves it the first letter's.
+    LanguageCase {"en_US", u"\u0301-ab", u"\u00E1b", -1},
+    LanguageCase {"en_US", u"\u0301-ab", u"\u0301ab", 1},
+    LanguageCase {"lt_LT", u"\u02BC\u2013\u0117b", u"\u0117b", -1}));
 
 // Accents in a language's own order, and letters it weighs as another letter
 // with an accent: a second accent on them adds up as on that letter.
@@ -305,7 +315,21 @@ INSTANTIATE_TEST_SUITE_P(AccentsPerLanguage, LanguageOrderTest, testing::Values(
     LanguageCase {"lt_LT", u"\u010Dta\u0327\u0328", u"\u010CT\u0105", 1},
     LanguageCase {"lt_LT", u"\u0117u\u0300\u0304\u017Ei", u"\u0117\u016B\u017Ei", 1},
     LanguageCase {"lt_LT", u"e\u0314", u"\u0117", -1},
-    LanguageCase {"lt_LT", u"\u0117", u"\u1EB9", -1}));
+    LanguageCase {"lt_LT", u"\u0117", u"\u1EB9", -1},
+    // Lithuanian y is i with an accent, to which one written after it adds
+    // (ʼ too, across a hyphen); ý written as one character orders after x.
+    LanguageCase {"lt_LT", u"y\u0301", u"i", 0},
+    LanguageCase {"lt_LT", u"y\u0328", u"\u012F", -1},
+    LanguageCase {"lt_LT", u"y\u0327", u"\u00ED", 0},
+    LanguageCase {"lt_LT", u"y\u0302", u"x", -1},
+    LanguageCase {"lt_LT", u"\u00FD", u"x", 1},
+    LanguageCase {"lt_LT", u"xy\u02BCd\u0117m", u"xy\u2011d\u0117m", -1},
+    LanguageCase {"lt_LT", u"\u012Fy\u2010\u02BCh\u016B", u"\u012Fyh\u016B", -1},
+    LanguageCase {"et_EE", u"w\u0301b", u"v\u0300b", 0},
+    // Lithuanian ū is u with a macron, and a second accent adds to it.
+    LanguageCase {"lt_LT", u"u\u0304\u0303", u"\u01D6", 1},
+    LanguageCase {"lt_LT", u"\u016B\u0303", u"\u01D6", 1},
+    LanguageCase {"lt_LT", u"jjs\u016B\u02BCw\uFF0Dd", u"Jjs\u0173wd", 1}));
 
 // A locale of a covered language whose own rules are not those its language's
 // were derived over keeps its own: Chinese of Taiwan orders by strokes (一 of
