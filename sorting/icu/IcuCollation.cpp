@@ -96,8 +96,11 @@ bool IsRepeatMark(char16_t C)
 // weigh it and an accent right after it as that accent at the start of a line.
 constexpr char16_t Joiner = u'\u034F';
 
-// A letter to Unicode, an accent on the letter before it to the platform.
+// A letter to Unicode, an accent on the letter before it to the platform,
+// which weighs it as the comma above U+0313 wherever it stands, as the
+// neutral rules do.
 constexpr char16_t ModifierApostrophe = u'\u02BC';
+constexpr char16_t CommaAbove = u'\u0313';
 
 // Weighs nothing and starts no contraction: between a letter and an accent
 // that the tailoring takes together, it lets that accent join the next one.
@@ -143,11 +146,6 @@ struct SplitLine {
     std::vector<MarkAt> Marks;
 };
 
-// A letter to Unicode, an accent on the letter before it to the platform,
-// which weighs it as the comma above U+0313 wherever it stands, as the
-// neutral rules do.
-constexpr UChar32 ModifierApostrophe = 0x2BC;
-constexpr char16_t CommaAbove = u'\u0313';
 
 // Puts in place of a prolonged sound or iteration mark what the platform
 // weighs it as: a copy of the character before it (accents that follow that
