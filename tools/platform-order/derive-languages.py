@@ -48,7 +48,9 @@ def lowercase_letters(first, last):
 
 
 LATIN = (lowercase_letters(0x61, 0x7B) + lowercase_letters(0xDF, 0x100) + lowercase_letters(0x100, 0x180)
-         + ["ș", "ț", "ǆ", "ǉ", "ǌ", "ǳ", "ǧ", "ǩ", "ǯ", "ǥ", "ʒ", "ə"])
+         + ["ș", "ț", "ǆ", "ǉ", "ǌ", "ǳ", "ǧ", "ǩ", "ǯ", "ǥ", "ʒ", "ə"]
+         # The tone marks of Chinese written in Latin letters (pinyin).
+         + ["ǎ", "ǐ", "ǒ", "ǔ", "ǹ"])
 # Full-width letters follow their letter only where a rule says so: ICU moves
 # no compatibility form with the letter it tailors (Latvian y after i).
 FULL_WIDTH = lowercase_letters(0xFF41, 0xFF5B)

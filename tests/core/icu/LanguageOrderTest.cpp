@@ -137,6 +137,15 @@ INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguageOrderTest, testing::Values(
     LanguageCase {"ko_KR", u"가나", u"나라", -1},
     LanguageCase {"zh_CN", u"中国", u"人民", 1}));
 
+// The tone marks of Chinese written in Latin letters: after the other accents
+// of their vowel, where ICU's Chinese order puts them before the vowel alone.
+INSTANTIATE_TEST_SUITE_P(PinyinTones, LanguageOrderTest, testing::Values(
+    LanguageCase {"zh_CN", u"a", u"\u01CE", -1},
+    LanguageCase {"zh_CN", u"\u00E0", u"\u01CE", -1},
+    LanguageCase {"zh_CN", u"\u01CE", u"\u0101", -1},
+    LanguageCase {"zh_CN", u"ib", u"\u01D0b", -1},
+    LanguageCase {"zh_CN", u"\u01F9", u"\u0148", -1}));
+
 // Under Chinese of China the ideographs and Hangul carry no accent: one written
 // after them counts with the letter before them, or as an accent at the start
 // of the line, which falls on the first letter that carries accents; where it
