@@ -213,25 +213,21 @@ bool SameFirstLevel(const UCollator* Collator, std::u16string_view A, std::u16st
 // ICU's mark on the second half of a collation element too wide for one.
 constexpr std::int32_t ContinuationMask = 0xC0;
 
-struct CloseElements {
-    void operator()(UCollationElements* Elements) const { ucol_closeElements(Elements); }
-};
-
 // Where the first letter of Text ends as the collator reads it: after a letter
 // of two or three (Hungarian dz, dzs), as much as one unit (one code unit when
 // the first element is no letter of the language's own, such as one of the
 // two letters that Hungarian ccs stands for).
-std::size_t FirstLetterEnd(const UCollator* Collator, std::u16string_view Text)
+std::size_t FirstLetterEnd(const PlatformCollator& Collator, std::u16string_view Text)
 {
     UErrorCode Status = U_ZERO_ERROR;
-    const std::unique_ptr<UCollationElements, CloseElements> Elements(
-        ucol_openElements(Collator, Text.data(), IcuLength(Text), &Status));
-    if (U_FAILURE(Status) || ucol_next(Elements.get(), &Status) == UCOL_NULLORDER || U_FAILURE(Status))
+    UCollationElements* Elements = Collator.Elements();
+    ucol_setText(Elements, Text.data(), IcuLength(Text), &Status);
+    if (U_FAILURE(Status) || ucol_next(Elements, &Status) == UCOL_NULLORDER || U_FAILURE(Status))
         return 1;
-    const std::int32_t End = ucol_getOffset(Elements.get());
+    const std::int32_t End = ucol_getOffset(Elements);
     // An expansion: more letters weighed at the same place.
-    for (std::int32_t Element; (Element = ucol_next(Elements.get(), &Status)) != UCOL_NULLORDER && U_SUCCESS(Status)
-                               && ucol_getOffset(Elements.get()) == End;) {
+    for (std::int32_t Element; (Element = ucol_next(Elements, &Status)) != UCOL_NULLORDER && U_SUCCESS(Status)
+                               && ucol_getOffset(Elements) == End;) {
         if (ucol_primaryOrder(Element) != 0 && (Element & ContinuationMask) != ContinuationMask)
             return 1;
     }
@@ -273,7 +269,7 @@ void MoveLeadingMark(const PlatformCollator& Collator, SplitLine& Out)
         return;
     std::size_t After = First;
     U16_FWD_1(Text.data(), After, Text.size());
-    After = std::max(After, First + FirstLetterEnd(Collator.get(), std::u16string_view(Text).substr(First)));
+    After = std::max(After, First + FirstLetterEnd(Collator, std::u16string_view(Text).substr(First)));
     while (After < Text.size() && u_getCombiningClass(Text[After]) != 0)
         ++After;
     const std::u16string_view Letter(Text.data() + First, After - First);
@@ -865,7 +861,7 @@ bool HasStackedAccents(std::u16string_view Text)
 {
     bool AfterMark = false;
     for (const char16_t C : Text) {
-        const bool Mark = C >= ModifierApostrophe && (C == ModifierApostrophe || u_getCombiningClass(C) != 0);
+        const bool Mark = C >= ModifierApostrophe && WeighsAsAccent(C);
         if (Mark && AfterMark)
             return true;
         AfterMark = Mark;
