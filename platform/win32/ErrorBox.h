@@ -28,7 +28,8 @@ protected:
     ErrorBox& operator=(const ErrorBox&) = default;
 };
 
-// The system's message box with the error icon and a single OK button.
+// The system's message box with the error icon and a single OK button,
+// centred on its owner window (the main window), modal for it and above it.
 class MessageBoxErrorBox final : public ErrorBox {
 public:
     void Show(HWND Owner, const std::wstring& Title, const std::wstring& Text) override;

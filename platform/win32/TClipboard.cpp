@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -79,7 +80,7 @@ public:
     // On the reading thread: reads, and hands over the text or the failure.
     void Run(ClipboardApi& Api, HWND Owner) noexcept
     {
-        std::wstring Result;
+        std::optional<std::wstring> Result;
         std::exception_ptr Error;
         try {
             Result = Read(Api, Owner);
@@ -110,8 +111,9 @@ public:
         return Answered;
     }
 
-    // The text read, once the read has ended; throws its failure.
-    std::wstring Take()
+    // The text read (nothing when no text was announced), once the read has
+    // ended; throws its failure.
+    std::optional<std::wstring> Take()
     {
         const std::lock_guard Guard(Lock);
         if (Failure)
@@ -120,13 +122,13 @@ public:
     }
 
 private:
-    std::wstring Read(ClipboardApi& Api, HWND Owner)
+    std::optional<std::wstring> Read(ClipboardApi& Api, HWND Owner)
     {
         const OpenedClipboard Opened(Api, Owner);
         // Asked before the owner is: an owner that renders nothing and then
         // quits takes its announcement with it.
         if (!TextAnnounced(Api))
-            return {};
+            return std::nullopt;
         // Only what this call leaves tells why it gave nothing.
         SetLastError(ERROR_SUCCESS);
         // Where an owner renders the text it announced, and may take its time.
@@ -144,7 +146,7 @@ private:
         }
         const GlobalLockGuard Locked(Data);
         if (!Locked.get())
-            return {};
+            return std::wstring();
         // Up to the first NUL, and never past the end of the block, which
         // another program may have stored without a terminating NUL.
         const auto* Chars = static_cast<const wchar_t*>(Locked.get());
@@ -156,7 +158,7 @@ private:
     std::condition_variable Changed;
     bool Answered = false;
     bool Ended = false;
-    std::wstring Text;
+    std::optional<std::wstring> Text;
     std::exception_ptr Failure;
 };
 
@@ -179,6 +181,11 @@ void TClipboard::ThrowWhileAReadIsUnanswered()
 
 std::string TClipboard::AsText()
 {
+    return PasteText().value_or(std::string());
+}
+
+std::optional<std::string> TClipboard::PasteText()
+{
     ThrowWhileAReadIsUnanswered();
     auto Read = std::make_shared<ClipboardRead>();
     // The thread holds the read and the calls for as long as it runs, past
@@ -189,7 +196,10 @@ std::string TClipboard::AsText()
         Unanswered = std::move(Read);
         throw EClipboardException(lindavo::PlatformTexts::OwnerDoesNotAnswer);
     }
-    return ToUtf8(Read->Take());
+    const std::optional<std::wstring> Text = Read->Take();
+    if (!Text)
+        return std::nullopt;
+    return ToUtf8(*Text);
 }
 
 void TClipboard::SetAsText(std::string_view Utf8)

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ public:
     // (whose reader then keeps the clipboard open until the owner answers).
     // In UTF-8, as the window's code sees text on every platform.
     std::string AsText();
+    // The same read, telling a clipboard that holds no text (nothing) from an
+    // empty text, as a paste into the editing area needs.
+    std::optional<std::string> PasteText();
     // Puts Text on the clipboard in place of everything there. Throws
     // EClipboardException when the clipboard cannot be opened (or is still
     // held by a read whose owner has not answered), and EOutOfResources when

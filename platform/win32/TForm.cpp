@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "Exceptions.h"
+#include "Placement.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TLabel.h"
@@ -118,15 +119,9 @@ void TForm::Show()
         // Centred on the work area of the screen, title bar kept on it.
         RECT Frame;
         GetWindowRect(Window, &Frame);
-        MONITORINFO Monitor{};
-        Monitor.cbSize = sizeof Monitor;
-        GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &Monitor);
-        const RECT& Work = Monitor.rcWork;
-        const int Width = Frame.right - Frame.left;
-        const int Height = Frame.bottom - Frame.top;
-        const int Left = std::max(Work.left, Work.left + (Work.right - Work.left - Width) / 2);
-        const int Top = std::max(Work.top, Work.top + (Work.bottom - Work.top - Height) / 2);
-        SetWindowPos(Window, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT Work = WorkAreaOf(Window);
+        const POINT Place = CentredOver(Work, {Frame.right - Frame.left, Frame.bottom - Frame.top}, Work);
+        SetWindowPos(Window, nullptr, Place.x, Place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         Shown = true;
     }
     ShowWindow(Window, SW_SHOWNORMAL);
@@ -229,6 +224,21 @@ LRESULT TForm::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         PlaceComponents();
         return 0;
     }
+    case WM_ACTIVATE:
+        // Activated again (once the error box is closed, or back from another
+        // program), the system would give the focus to the window itself,
+        // where no key does anything: the control that had it gets it back.
+        if (LOWORD(WParam) == WA_INACTIVE) {
+            const HWND Focused = GetFocus();
+            if (Focused && IsChild(Window, Focused))
+                FocusedControl = Focused;
+            return 0;
+        }
+        if (FocusedControl && IsChild(Window, FocusedControl) && !HIWORD(WParam)) {
+            SetFocus(FocusedControl);
+            return 0;
+        }
+        return DefWindowProcW(Window, Message, WParam, LParam);
     case WM_DESTROY:
         if (Application->MainForm() == this)
             PostQuitMessage(0);

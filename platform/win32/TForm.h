@@ -57,4 +57,6 @@ private:
     std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> Font;
     std::vector<std::unique_ptr<TControl>> Components;
     bool Shown = false;
+    // The control that had the focus when the window was last deactivated.
+    HWND FocusedControl = nullptr;
 };

@@ -1,7 +1,12 @@
 #include "TMemo.h"
 
+#include "Command.h"
 #include "Exceptions.h"
+#include "TClipboard.h"
 #include "WideText.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -26,6 +31,32 @@ public:
 private:
     HWND Window;
 };
+
+std::size_t TextLength(HWND Edit)
+{
+    return static_cast<std::size_t>(GetWindowTextLengthW(Edit));
+}
+
+// Puts Text in place of the selection as one undo step. Throws
+// EOutOfResources when the control does not take the whole text, of which
+// it gives no other sign.
+void ReplaceSelection(HWND Edit, const std::wstring& Text)
+{
+    DWORD Start = 0;
+    DWORD End = 0;
+    SendMessageW(Edit, EM_GETSEL, reinterpret_cast<WPARAM>(&Start), reinterpret_cast<LPARAM>(&End));
+    const std::size_t Kept = TextLength(Edit) - (End - Start);
+    SendMessageW(Edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Text.c_str()));
+    if (TextLength(Edit) != Kept + Text.size())
+        throw EOutOfResources();
+}
+
+// Shift+Insert, which the control pastes with without a WM_PASTE on some
+// systems; Alt with it is no paste.
+bool IsPasteKey(UINT Message, WPARAM Key)
+{
+    return Message == WM_KEYDOWN && Key == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_MENU) >= 0;
+}
 
 } // namespace
 
@@ -70,14 +101,22 @@ void TMemo::ReplaceAll(const std::wstring& NewText)
     {
         const RedrawSuspended Suspended(Handle());
         SendMessageW(Handle(), EM_SETSEL, 0, -1);
-        SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(NewText.c_str()));
+        ReplaceSelection(Handle(), NewText);
         // Shows the new text from its first line.
         SendMessageW(Handle(), EM_SETSEL, 0, 0);
         SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
     }
-    // The control gives no answer when it cannot take the whole text.
-    if (static_cast<std::size_t>(GetWindowTextLengthW(Handle())) != NewText.size())
-        throw EOutOfResources();
+}
+
+void TMemo::Paste()
+{
+    // Read as "Coller" reads, with its limit for a silent owner and its error
+    // box; the text goes in exactly as the clipboard holds it, as the
+    // control's own paste puts it. A clipboard without text pastes nothing.
+    RunCommand(this, [this] {
+        if (const std::optional<std::string> Text = Clipboard().PasteText())
+            ReplaceSelection(Handle(), FromUtf8(*Text));
+    });
 }
 
 LRESULT CALLBACK TMemo::Subclass(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR Memo)
@@ -86,6 +125,10 @@ LRESULT CALLBACK TMemo::Subclass(HWND Window, UINT Message, WPARAM WParam, LPARA
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
         break;
+    case WM_PASTE:
+        // Ctrl+V and the context menu's Paste.
+        reinterpret_cast<TMemo*>(Memo)->Paste();
+        return 0;
     case WM_NCDESTROY:
         RemoveWindowSubclass(Window, &TMemo::Subclass, SubclassId);
         break;
@@ -99,6 +142,10 @@ LRESULT CALLBACK TMemo::Subclass(HWND Window, UINT Message, WPARAM WParam, LPARA
         return Code;
     }
     default:
+        if (IsPasteKey(Message, WParam)) {
+            reinterpret_cast<TMemo*>(Memo)->Paste();
+            return 0;
+        }
         // Every other message (typing, undo, WM_SETTEXT from anywhere) may
         // change the text.
         reinterpret_cast<TMemo*>(Memo)->LineView.Invalidate();

@@ -32,6 +32,10 @@ public:
     TMemoStrings& Lines() { return LineView; }
 
 private:
+    // The editing area's own paste (Ctrl+V, Shift+Insert, the context menu):
+    // the clipboard's text in place of the selection, as one undo step.
+    void Paste();
+
     static LRESULT CALLBACK Subclass(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
                                      DWORD_PTR Memo);
 

@@ -17,12 +17,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <semaphore>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -290,6 +294,146 @@ TEST_F(Commands, SilentOwnerStopsPasteAndCopyUntilItAnswersAndItsLateTextIsDropp
     EXPECT_EQ(Boxes.Seen().size(), 3U);
     EXPECT_EQ(MemoText(), L"tardif");
 }
+
+// The ways the user pastes into the editing area, as the edit control receives them.
+struct PasteWay {
+    const char* Name;
+    void (*Paste)(HWND Memo);
+};
+
+// Holds Shift down for the thread's key state while it lives.
+class ShiftHeld {
+public:
+    ShiftHeld()
+    {
+        GetKeyboardState(Before);
+        BYTE Held[256];
+        std::copy(std::begin(Before), std::end(Before), Held);
+        Held[VK_SHIFT] = 0x80;
+        SetKeyboardState(Held);
+    }
+    ~ShiftHeld() { SetKeyboardState(Before); }
+    ShiftHeld(const ShiftHeld&) = delete;
+    ShiftHeld& operator=(const ShiftHeld&) = delete;
+
+private:
+    BYTE Before[256];
+};
+
+const PasteWay PasteWays[] = {
+    {"CtrlV", [](HWND Memo) { SendMessageW(Memo, WM_CHAR, 0x16, 1); }},
+    {"ShiftInsert",
+     [](HWND Memo) {
+         const ShiftHeld Shift;
+         SendMessageW(Memo, WM_KEYDOWN, VK_INSERT, 1);
+     }},
+    {"ContextMenu", [](HWND Memo) { SendMessageW(Memo, WM_PASTE, 0, 0); }},
+};
+
+class MemoPaste : public Commands, public ::testing::WithParamInterface<PasteWay> {
+protected:
+    void SetUp() override
+    {
+        Commands::SetUp();
+        SetMemoText(L"avant|milieu|après");
+        SendMessageW(Form.Memo1->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+        SendMessageW(Form.Memo1->Handle(), EM_SETSEL, 6, 12);
+    }
+    void Paste() { GetParam().Paste(Form.Memo1->Handle()); }
+    std::pair<DWORD, DWORD> Selection() const
+    {
+        DWORD Start = 0, End = 0;
+        SendMessageW(Form.Memo1->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&Start), reinterpret_cast<LPARAM>(&End));
+        return {Start, End};
+    }
+};
+
+TEST_P(MemoPaste, PutsTheClipboardsTextInPlaceOfTheSelectionAsOneUndoStep)
+{
+    Board->PutBlock(std::wstring(L"a\rb\nc\r\n\0", 9));
+    Paste();
+    EXPECT_EQ(BoxText(), std::nullopt);
+    EXPECT_EQ(MemoText(), L"avant|a\rb\nc\r\n|après");
+    EXPECT_EQ(Selection(), std::make_pair(DWORD{13}, DWORD{13})) << "the caret after the text pasted";
+    EXPECT_THAT(Board->Calls,
+                ElementsAre("OpenClipboard", "IsClipboardFormatAvailable", "GetClipboardData", "CloseClipboard"))
+        << "read through the clipboard object";
+    SendMessageW(Form.Memo1->Handle(), WM_UNDO, 0, 0);
+    EXPECT_EQ(MemoText(), L"avant|milieu|après");
+}
+
+TEST_P(MemoPaste, ShowsWhyTheClipboardCannotBeReadAndKeepsTheText)
+{
+    Board->PutBlock(std::wstring(L"autre\0", 6));
+    Board->HeldOpenElsewhere = true;
+    Paste();
+    EXPECT_EQ(BoxText(), Busy);
+    EXPECT_EQ(MemoText(), L"avant|milieu|après");
+    EXPECT_EQ(Selection(), std::make_pair(DWORD{6}, DWORD{12}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MemoPaste, ::testing::ValuesIn(PasteWays),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct MemoPasteCase {
+    const char* Name;
+    std::optional<std::wstring> Block;  // nothing: the clipboard holds no text
+    UINT Announced;                     // a text announced and never given
+    std::optional<std::wstring> Box;
+    std::wstring MemoAfter;
+};
+
+class MemoPasteOf : public Commands, public ::testing::WithParamInterface<MemoPasteCase> {};
+
+TEST_P(MemoPasteOf, LeavesTheTextAsTheEditingAreasOwnPasteWould)
+{
+    const MemoPasteCase& C = GetParam();
+    SetMemoText(L"avant|milieu|après");
+    SendMessageW(Form.Memo1->Handle(), EM_SETSEL, 6, 12);
+    if (C.Block)
+        Board->PutBlock(*C.Block);
+    Board->Announced = C.Announced;
+    SendMessageW(Form.Memo1->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(BoxText(), C.Box);
+    EXPECT_EQ(MemoText(), C.MemoAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MemoPasteOf,
+    ::testing::Values(
+        // Unlike "Coller", which empties the memo.
+        MemoPasteCase{"NoTextPastesNothing", std::nullopt, 0, std::nullopt, L"avant|milieu|après"},
+        MemoPasteCase{"PictureOnlyPastesNothing", std::nullopt, CF_BITMAP, std::nullopt, L"avant|milieu|après"},
+        MemoPasteCase{"EmptyTextRemovesTheSelection", std::wstring(L"\0", 1), 0, std::nullopt, L"avant||après"},
+        MemoPasteCase{"StopsAtTheFirstNul", std::wstring(L"x\0y\0", 4), 0, std::nullopt, L"avant|x|après"},
+        MemoPasteCase{"BeyondTheBasicPlane", std::wstring(L"𝄞\0", 3), 0, std::nullopt, L"avant|𝄞|après"},
+        MemoPasteCase{"TextAnnouncedAndNotGiven", std::nullopt, CF_UNICODETEXT, NotGiven, L"avant|milieu|après"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+class ClickFocus : public Commands, public ::testing::WithParamInterface<int> {
+protected:
+    const TButton* Button() const { return std::array{Form.Button1, Form.Button2, Form.Button3}[GetParam()]; }
+};
+
+TEST_P(ClickFocus, MouseClickLeavesTheFocusInTheEditingArea)
+{
+    Form.Show();
+    SetFocus(Form.Memo1->Handle());
+    Click(Button());
+    EXPECT_EQ(GetFocus(), Form.Memo1->Handle());
+}
+
+TEST_P(ClickFocus, KeyboardPressKeepsTheFocusOnTheButton)
+{
+    Form.Show();
+    SetFocus(Button()->Handle());
+    SendMessageW(Button()->Handle(), WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageW(Button()->Handle(), WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(GetFocus(), Button()->Handle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ClickFocus, ::testing::Values(0, 1, 2),
+                         [](const auto& Info) { return "Button" + std::to_string(Info.param + 1); });
 
 struct CopyCase {
     const char* Name;

@@ -3,6 +3,7 @@
 // sorted with "Trier" and "Copier", and a clipboard held open here makes
 // both commands say so and lose nothing, as does an owner that announces a
 // text and then gives none or hangs.
+#include "FormTesting.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -191,6 +193,104 @@ TEST_F(Program, AfterAHangingOwnerAnswersTheWindowPastesAgain)
     EXPECT_EQ(Window->MemoText(), L"gardé") << "the late text is dropped";
     Window->Click(L"Coller");
     EXPECT_EQ(Window->MemoText(), L"nouveau");
+}
+
+// What Ctrl+V types into the focused editing area; the control pastes on it.
+constexpr wchar_t CtrlV = 0x16;
+constexpr wchar_t CtrlZ = 0x1A;
+
+TEST_F(Program, EditingAreaPasteWithAHangingOwnerShowsTheBoxAndTheWindowAnswers)
+{
+    PutClipboardText(L"gardé");
+    Window->Click(L"Coller");
+    Window->ClickWithMouse(Window->Memo());
+    DelayedTextOwner Owner(20s, L"trop tard");
+    const auto Paste = Window->SendExpectingErrorBox(Window->Memo(), WM_CHAR, CtrlV, 10s);
+    ASSERT_TRUE(Paste) << "no error box: the window waits for the owner";
+    Report("Ctrl+V to box, owner hanging", Paste->Shown);
+    EXPECT_EQ(Paste->Text, Silent);
+    EXPECT_EQ(Paste->Title, L"lindavo");
+
+    // The owner still hangs; the window takes input (a selection posted to
+    // the memo is made) and keeps its text.
+    ASSERT_TRUE(Owner.Rendering());
+    PostMessageW(Window->Memo(), EM_SETSEL, 1, 3);
+    DWORD Start = 0, End = 0;
+    for (int Attempt = 0; Attempt < 100 && End != 3; ++Attempt) {
+        std::this_thread::sleep_for(10ms);
+        DWORD_PTR Selection = 0;
+        ASSERT_TRUE(SendMessageTimeoutW(Window->Memo(), EM_GETSEL, 0, 0, SMTO_NORMAL, 1000, &Selection))
+            << "the window does not answer";
+        Start = LOWORD(Selection);
+        End = HIWORD(Selection);
+    }
+    EXPECT_EQ(Start, 1U);
+    EXPECT_EQ(End, 3U) << "the window took no input within 1 s";
+    EXPECT_EQ(Window->MemoText(), L"gardé");
+    EXPECT_EQ(Window->Focus(), Window->Memo()) << "the keys go back to the editing area once the box is closed";
+
+    // Once it answers, its late text is dropped, and pasting works again.
+    Owner.EndRendering();
+    EXPECT_EQ(Window->MemoText(), L"gardé");
+    PutClipboardText(L"ARD");
+    Window->TypeControlCharacter(CtrlV);
+    EXPECT_EQ(Window->MemoText(), L"gARDdé");
+}
+
+// The editing area's paste, read through Lindavo's own reader, leaves the
+// text as the system's edit control pasting by itself does.
+TEST_F(Program, EditingAreaPasteGivesWhatTheSystemsOwnPasteGives)
+{
+    const HWND Plain = CreateWindowExW(0, L"EDIT", L"", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, 0, 0, 100, 100,
+                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(Plain);
+    SendMessageW(Plain, EM_SETLIMITTEXT, 0, 0);
+    const std::wstring Texts[] = {L"a\rb\nc\r\nd\n\r", L"\r\n", L"", L"𝄞 clé\u00A0€\t"};
+    for (const std::wstring& Text : Texts) {
+        SCOPED_TRACE(testing::PrintToString(Text));
+        PutClipboardText(Text);
+        for (const HWND Edit : {Window->Memo(), Plain}) {
+            SendMessageW(Edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"avant|milieu|après"));
+            SendMessageW(Edit, EM_SETSEL, 6, 12);
+            SendMessageW(Edit, WM_PASTE, 0, 0);
+        }
+        EXPECT_EQ(Window->MemoText(), WindowText(Plain));
+        EXPECT_EQ(Window->MemoText(), L"avant|" + Text + L"|après");
+    }
+    DestroyWindow(Plain);
+}
+
+TEST_F(Program, KeysReachTheEditingAreaRightAfterAButtonClick)
+{
+    PutClipboardText(L"b\r\na\r\n");
+    Window->ClickWithMouse(Window->Memo());
+    ASSERT_EQ(Window->Focus(), Window->Memo());
+    Window->TypeControlCharacter(L'x');
+    Window->Click(L"Coller");
+    EXPECT_EQ(Window->Focus(), Window->Memo());
+    Window->TypeControlCharacter(CtrlZ);
+    EXPECT_EQ(Window->MemoText(), L"x") << "Ctrl+Z right after Coller";
+
+    Window->Click(L"Coller");
+    Window->Click(L"Trier");
+    EXPECT_EQ(Window->Focus(), Window->Memo());
+    Window->TypeControlCharacter(CtrlZ);
+    EXPECT_EQ(Window->MemoText(), L"b\r\na\r\n") << "Ctrl+Z right after Trier";
+}
+
+TEST_F(Program, ErrorBoxIsCentredOnTheWindowAndHoldsItBack)
+{
+    // Away from the screen's centre, where the system puts its boxes.
+    SetWindowPos(Window->Window(), nullptr, 0, 0, 420, 320, SWP_NOZORDER | SWP_NOACTIVATE);
+    const ClipboardHeldOpen Held;
+    const auto Paste = Window->ClickExpectingErrorBox(L"Coller", 10s);
+    ASSERT_TRUE(Paste) << "no error box";
+    EXPECT_EQ(Paste->Owner, Window->Window());
+    EXPECT_FALSE(Paste->WindowEnabled) << "modal for the window";
+    const RECT& Box = Paste->Frame;
+    const RECT& Frame = Paste->WindowFrame;
+    EXPECT_NEAR((Box.left + Box.right) / 2, (Frame.left + Frame.right) / 2, 1);
+    EXPECT_NEAR((Box.top + Box.bottom) / 2, (Frame.top + Frame.bottom) / 2, 1);
 }
 
 TEST_F(Program, CopyOfAnEmptyMemoLeavesAnEmptyText)

@@ -1,7 +1,8 @@
 // The error box's rules: the full stop, the title from the executable's
-// name, and the system's description of an error.
+// name, its place over the window, and the system's description of an error.
 #include "ErrorBox.h"
 #include "Exceptions.h"
+#include "Placement.h"
 #include "TApplication.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"ForwardSlashes", L"Z:/work/build/Lindavo.exe", L"Lindavo"},
                       TitleCase{"NoDot", L"C:\\x\\TRIEUR", L"Trieur"},
                       TitleCase{"LeadingDot", L"C:\\x\\.lindavo.exe", L""}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct PlacementCase {
+    const char* Name;
+    RECT Over;
+    SIZE Size;
+    POINT Place;
+};
+
+class CentredOverRule : public ::testing::TestWithParam<PlacementCase> {};
+
+// The box over its window, on a work area of 1000 × 700 below a bar of 40.
+TEST_P(CentredOverRule, CentredThenKeptInsideTheWorkArea)
+{
+    const RECT Work{0, 40, 1000, 740};
+    const POINT Place = CentredOver(GetParam().Over, GetParam().Size, Work);
+    EXPECT_EQ(Place.x, GetParam().Place.x);
+    EXPECT_EQ(Place.y, GetParam().Place.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CentredOverRule,
+    ::testing::Values(PlacementCase{"Centred", {100, 100, 500, 400}, {200, 100}, {200, 200}},
+                      PlacementCase{"OddSpareSpace", {0, 100, 301, 201}, {200, 50}, {50, 125}},
+                      PlacementCase{"WindowPastTheRightAndBottom", {800, 600, 1200, 900}, {300, 200}, {700, 540}},
+                      PlacementCase{"WindowPastTheLeftAndTop", {-300, -100, 100, 100}, {300, 200}, {0, 40}},
+                      PlacementCase{"LargerThanTheWorkArea", {0, 0, 1000, 800}, {1200, 900}, {0, 40}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(Title, ComesFromThisExecutable)

@@ -102,10 +102,15 @@ void WindowDriver::Click(std::wstring_view Caption) const
 std::optional<WindowDriver::Box> WindowDriver::ClickExpectingErrorBox(std::wstring_view Caption,
                                                                      std::chrono::milliseconds Timeout) const
 {
-    // The click returns only once the box is closed: it runs beside us.
-    const HWND Target = Button(Caption);
+    return SendExpectingErrorBox(Button(Caption), BM_CLICK, 0, Timeout);
+}
+
+std::optional<WindowDriver::Box> WindowDriver::SendExpectingErrorBox(HWND Target, UINT Message, WPARAM WParam,
+                                                                    std::chrono::milliseconds Timeout) const
+{
+    // The message returns only once the box is closed: it is sent beside us.
     const auto Start = std::chrono::steady_clock::now();
-    std::jthread Clicking([Target] { SendMessageW(Target, BM_CLICK, 0, 0); });
+    std::jthread Sending([=] { SendMessageW(Target, Message, WParam, 0); });
     const auto Deadline = Start + Timeout;
     HWND Found = nullptr;
     while (!(Found = ErrorBoxOf(ProcessId())) && std::chrono::steady_clock::now() < Deadline)
@@ -113,9 +118,41 @@ std::optional<WindowDriver::Box> WindowDriver::ClickExpectingErrorBox(std::wstri
     if (!Found)
         return std::nullopt;
     const auto Shown = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start);
-    Box Seen{WindowText(Found), WindowText(GetDlgItem(Found, MessageBoxTextId)), Shown};
+    Box Seen{WindowText(Found), WindowText(GetDlgItem(Found, MessageBoxTextId)), Shown, {}, {}, GetWindow(Found, GW_OWNER),
+             IsWindowEnabled(Main) != FALSE};
+    GetWindowRect(Found, &Seen.Frame);
+    GetWindowRect(Main, &Seen.WindowFrame);
     PostMessageW(Found, WM_COMMAND, IDOK, 0);
     return Seen;
+}
+
+HWND WindowDriver::Focus() const
+{
+    GUITHREADINFO Info{};
+    Info.cbSize = sizeof Info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(Main, nullptr), &Info))
+        return nullptr;
+    return Info.hwndFocus;
+}
+
+void WindowDriver::ClickWithMouse(HWND Control) const
+{
+    for (const UINT Message : {WM_LBUTTONDOWN, WM_LBUTTONUP}) {
+        DWORD_PTR Result = 0;
+        if (!SendMessageTimeoutW(Control, Message, Message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, 0, SMTO_NORMAL, 30000,
+                                 &Result))
+            throw std::runtime_error("the click did not return within 30 s (an error box?)");
+    }
+}
+
+void WindowDriver::TypeControlCharacter(wchar_t Code) const
+{
+    const HWND Target = Focus();
+    if (!Target)
+        throw std::runtime_error("no control has the focus");
+    DWORD_PTR Result = 0;
+    if (!SendMessageTimeoutW(Target, WM_CHAR, Code, 1, SMTO_NORMAL, 30000, &Result))
+        throw std::runtime_error("the key was not handled within 30 s (an error box?)");
 }
 
 void WindowDriver::Close() const

@@ -35,11 +35,29 @@ public:
         std::wstring Text;
         // From the click to the box showing, to within 10 ms.
         std::chrono::milliseconds Shown;
+        // Where the box was on the screen, and the window's frame meanwhile.
+        RECT Frame;
+        RECT WindowFrame;
+        // The box's owner window, and whether the main window took input meanwhile.
+        HWND Owner;
+        bool WindowEnabled;
     };
     // Clicks the button, waits for the error box it leads to, reads it and
     // closes it with OK; returns once the command has run. Nothing if no box
     // came within Timeout (the command is then still waited for).
     std::optional<Box> ClickExpectingErrorBox(std::wstring_view Caption, std::chrono::milliseconds Timeout) const;
+    // The same for Message sent to Target, one of the window's controls.
+    std::optional<Box> SendExpectingErrorBox(HWND Target, UINT Message, WPARAM WParam,
+                                             std::chrono::milliseconds Timeout) const;
+
+    // The control that has the keyboard focus in the window's thread, or null.
+    HWND Focus() const;
+    // Presses and releases the left mouse button on Control (BM_CLICK does
+    // the same on a button); returns once both are handled.
+    void ClickWithMouse(HWND Control) const;
+    // The character Code, as the keyboard gives it to the control that has
+    // the focus (Ctrl+Z is 0x1A); returns once handled.
+    void TypeControlCharacter(wchar_t Code) const;
 
     // Closes the window as its close box does.
     void Close() const;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+class TObject;
+
+// Runs Command where a user's action enters the program's own code (a
+// button's click, the editing area's paste): the busy cursor shows while it
+// runs, and a failure leaving it is shown by the application's error box
+// once the cursor is back. Exceptions never travel through the system's
+// message dispatch.
+void RunCommand(TObject* Sender, const std::function<void()>& Command);
