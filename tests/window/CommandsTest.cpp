@@ -8,11 +8,13 @@
 #include "Unit1.h"
 #include "WindowSetUp.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -229,6 +231,44 @@ TEST_F(Commands, SortIsOneUndoStepAndRedoable)
     QTest::keyClick(Form.Memo1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Form.Memo1->Text(), Before);
 }
+
+struct KeysAfterClickCase {
+    const char* Name;
+    int Button;  // 0: Coller, 1: Trier, 2: Copier
+    QString Before;
+    QString After;
+};
+
+class KeysAfterClick : public Commands, public ::testing::WithParamInterface<KeysAfterClickCase> {};
+
+// A click leaves the focus in the editing area: the keys typed right after
+// it (Ctrl+Z, Ctrl+Y) reach the editing area, not the button.
+TEST_P(KeysAfterClick, ReachTheEditingArea)
+{
+    const KeysAfterClickCase& C = GetParam();
+    QApplication::setActiveWindow(&Form);
+    Form.Memo1->setFocus();
+    SetMemoText(C.Before);
+    Board->Text = u"collé\r\n"_s;
+    ASSERT_EQ(Click(std::array{Form.Button1, Form.Button2, Form.Button3}[C.Button]), std::nullopt);
+    ASSERT_EQ(Form.Memo1->Text(), C.After);
+    EXPECT_EQ(QApplication::focusWidget(), Form.Memo1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(1);
+    EXPECT_EQ(Form.Memo1->Text(), C.Before) << "Ctrl+Z";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::qWait(1);
+    EXPECT_EQ(Form.Memo1->Text(), C.After) << "Ctrl+Y";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, KeysAfterClick,
+    ::testing::Values(KeysAfterClickCase{"Coller", 0, u"avant"_s, u"collé\r\n"_s},
+                      KeysAfterClickCase{"Trier", 1, u"b\r\na"_s, u"a\r\nb\r\n"_s},
+                      // Nothing to undo: the keys still reach the editing area.
+                      KeysAfterClickCase{"Copier", 2, u"mot"_s, u"mot"_s}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Commands, PasteIsOneUndoStep)
 {
