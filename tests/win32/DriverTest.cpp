@@ -276,6 +276,13 @@ TEST_F(Program, KeysReachTheEditingAreaRightAfterAButtonClick)
     EXPECT_EQ(Window->Focus(), Window->Memo());
     Window->TypeControlCharacter(CtrlZ);
     EXPECT_EQ(Window->MemoText(), L"b\r\na\r\n") << "Ctrl+Z right after Trier";
+
+    // And once the error box of a click is closed.
+    {
+        const ClipboardHeldOpen Held;
+        ASSERT_TRUE(Window->ClickExpectingErrorBox(L"Coller", 10s)) << "no error box";
+    }
+    EXPECT_EQ(Window->Focus(), Window->Memo());
 }
 
 TEST_F(Program, ErrorBoxIsCentredOnTheWindowAndHoldsItBack)
