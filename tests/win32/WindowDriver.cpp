@@ -118,10 +118,11 @@ std::optional<WindowDriver::Box> WindowDriver::SendExpectingErrorBox(HWND Target
     if (!Found)
         return std::nullopt;
     const auto Shown = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start);
-    Box Seen{WindowText(Found), WindowText(GetDlgItem(Found, MessageBoxTextId)), Shown, {}, {}, GetWindow(Found, GW_OWNER),
-             IsWindowEnabled(Main) != FALSE};
+    Box Seen{WindowText(Found), WindowText(GetDlgItem(Found, MessageBoxTextId)), Shown};
     GetWindowRect(Found, &Seen.Frame);
     GetWindowRect(Main, &Seen.WindowFrame);
+    Seen.Owner = GetWindow(Found, GW_OWNER);
+    Seen.WindowEnabled = IsWindowEnabled(Main) != FALSE;
     PostMessageW(Found, WM_COMMAND, IDOK, 0);
     return Seen;
 }

@@ -36,11 +36,11 @@ public:
         // From the click to the box showing, to within 10 ms.
         std::chrono::milliseconds Shown;
         // Where the box was on the screen, and the window's frame meanwhile.
-        RECT Frame;
-        RECT WindowFrame;
+        RECT Frame{};
+        RECT WindowFrame{};
         // The box's owner window, and whether the main window took input meanwhile.
-        HWND Owner;
-        bool WindowEnabled;
+        HWND Owner = nullptr;
+        bool WindowEnabled = true;
     };
     // Clicks the button, waits for the error box it leads to, reads it and
     // closes it with OK; returns once the command has run. Nothing if no box
