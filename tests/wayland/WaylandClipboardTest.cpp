@@ -349,29 +349,6 @@ protected:
         Input({u"mousemove"_s, Coordinate(Where.x()), Coordinate(Where.y()), u"click"_s, u"1"_s});
     }
 
-    // How much of the error box's critical icon, a red disc that nothing
-    // else on the screen has as much red as, the X server shows.
-    static std::optional<int> RedShown()
-    {
-        QProcess Grab;
-        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-        Environment.insert(u"DISPLAY"_s, qEnvironmentVariable("NESTED_HOST_DISPLAY"));
-        Grab.setProcessEnvironment(Environment);
-        Grab.start(u"import"_s, {u"-window"_s, u"root"_s, u"png:-"_s});
-        if (!QTest::qWaitFor([&Grab] { return Grab.state() == QProcess::NotRunning; }, 15000))
-            return std::nullopt;
-        const QImage Shot = QImage::fromData(Grab.readAllStandardOutput(), "PNG");
-        if (Shot.isNull())
-            return std::nullopt;
-        int Red = 0;
-        for (int Y = 0; Y < Shot.height(); ++Y)
-            for (int X = 0; X < Shot.width(); ++X) {
-                const QRgb Pixel = Shot.pixel(X, Y);
-                Red += qRed(Pixel) > 180 && qGreen(Pixel) < 80 && qBlue(Pixel) < 80;
-            }
-        return Red;
-    }
-
     // A click of the user's on the editing area, which gives the window the focus.
     bool ClickOnMemo()
     {
@@ -386,8 +363,7 @@ class FailingOwner : public WaylandClipboard, public ::testing::WithParamInterfa
 
 // Each way of failing to hand over the announced text shows the error box
 // within about the time limit, owned by the window, and leaves the editing
-// area as it was. Where the user's pointer is at hand, a click on the window
-// while the box is up leaves the box in front.
+// area as it was.
 TEST_P(FailingOwner, CollerShowsTheErrorBoxAndLosesNothing)
 {
     ScriptedOwner Owner(QString::fromLatin1(GetParam().Behaviour), LargeText(1 << 20));
@@ -399,20 +375,8 @@ TEST_P(FailingOwner, CollerShowsTheErrorBoxAndLosesNothing)
     QElapsedTimer Waited;
     Waited.start();
     int Elapsed = 0;
-    // The box's icon shows as long as the box stays in front of the
-    // window, which covers the screen.
-    std::optional<int> RedBeforeAClick, RedAfterAClick;
     const auto Box = WatchForErrorBox([this] { QTest::mouseClick(Form.Button1, Qt::LeftButton); },
-                                      [&](QMessageBox&) {
-                                          Elapsed = static_cast<int>(Waited.elapsed());
-                                          if (!Nested())
-                                              return;
-                                          QTest::qWait(300);
-                                          RedBeforeAClick = RedShown();
-                                          ClickAt(Form.Memo1->viewport(), QPoint(8, 8));
-                                          QTest::qWait(500);
-                                          RedAfterAClick = RedShown();
-                                      });
+                                      [&](QMessageBox&) { Elapsed = static_cast<int>(Waited.elapsed()); });
     RecordProperty("error_box_ms", Elapsed);
     std::cout << GetParam().Name << ": error box after " << Elapsed << " ms\n";
 
@@ -424,12 +388,6 @@ TEST_P(FailingOwner, CollerShowsTheErrorBoxAndLosesNothing)
     EXPECT_FALSE(Box->MinimiseButton);
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
     EXPECT_LT(Elapsed, 5000) << "the window stayed frozen";
-    if (Nested()) {
-        ASSERT_TRUE(RedBeforeAClick && RedAfterAClick) << "no screenshot";
-        EXPECT_GT(*RedBeforeAClick, 200) << "the box's icon did not show";
-        // The title bars' icons change a little with the focus.
-        EXPECT_GT(*RedAfterAClick, *RedBeforeAClick * 4 / 5) << "the click on the window put the box behind it";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, FailingOwner, ::testing::ValuesIn(FailingOwnersOn(WaylandSession())),
@@ -667,6 +625,29 @@ protected:
         WaylandClipboard::SetUp();
     }
 
+    // How much of the error box's critical icon, a red disc that nothing
+    // else on the screen has as much red as, the X server shows.
+    static std::optional<int> RedShown()
+    {
+        QProcess Grab;
+        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+        Environment.insert(u"DISPLAY"_s, qEnvironmentVariable("NESTED_HOST_DISPLAY"));
+        Grab.setProcessEnvironment(Environment);
+        Grab.start(u"import"_s, {u"-window"_s, u"root"_s, u"png:-"_s});
+        if (!QTest::qWaitFor([&Grab] { return Grab.state() == QProcess::NotRunning; }, 15000))
+            return std::nullopt;
+        const QImage Shot = QImage::fromData(Grab.readAllStandardOutput(), "PNG");
+        if (Shot.isNull())
+            return std::nullopt;
+        int Red = 0;
+        for (int Y = 0; Y < Shot.height(); ++Y)
+            for (int X = 0; X < Shot.width(); ++X) {
+                const QRgb Pixel = Shot.pixel(X, Y);
+                Red += qRed(Pixel) > 180 && qGreen(Pixel) < 80 && qBlue(Pixel) < 80;
+            }
+        return Red;
+    }
+
     // xdotool's steps of a drag with the mouse from From to To, moved a little
     // at a time, as a hand does, for the window under it to see a drag.
     static QStringList DragSteps(QPoint From, QPoint To)
@@ -680,6 +661,31 @@ protected:
         return Steps;
     }
 };
+
+// A click of the user's on the window while the error box is up leaves the
+// box in front: its icon shows as long as it stays in front of the window,
+// which covers the screen.
+TEST_F(NestedClipboard, ClickOnTheWindowLeavesTheErrorBoxInFront)
+{
+    ScriptedOwner Owner(u"sends-nothing"_s, "jamais");
+    ASSERT_TRUE(Owner.Ready);
+    ASSERT_TRUE(ClickOnMemo()) << "the window has no focus";
+    ASSERT_TRUE(ClipboardTextAnnounced()) << "the owner's text was never announced";
+    std::optional<int> RedBefore, RedAfter;
+    const auto Box = WatchForErrorBox([this] { QTest::mouseClick(Form.Button1, Qt::LeftButton); },
+                                      [&](QMessageBox&) {
+                                          QTest::qWait(300);
+                                          RedBefore = RedShown();
+                                          ClickAt(Form.Memo1->viewport(), QPoint(8, 8));
+                                          QTest::qWait(500);
+                                          RedAfter = RedShown();
+                                      });
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    ASSERT_TRUE(RedBefore && RedAfter) << "no screenshot";
+    EXPECT_GT(*RedBefore, 200) << "the box's icon did not show";
+    // The title bars' icons change a little with the focus.
+    EXPECT_GT(*RedAfter, *RedBefore * 4 / 5) << "the click on the window put the box behind it";
+}
 
 // Coller, Trier and Copier between two other programs, byte for byte.
 TEST_F(NestedClipboard, RoundTripThroughOtherPrograms)
