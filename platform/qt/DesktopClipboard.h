@@ -19,14 +19,10 @@ public:
     bool StoreText(std::string_view Utf8) override;
 };
 
-// Starts following what other programs offer: the times of drops on X11,
-// the clipboard's and the mouse selection's offers on Wayland. Called once
-// the application exists, before its window takes the focus.
-void WatchForeignSelections();
-
-// The text of a drop, in UTF-8. One from another program on X11 or Wayland
-// is read from the drag's source as the clipboard is read from its owner,
-// with the same time limit and the same failures; any other comes with Qt's
-// drop data. On Wayland, a drop that only Qt heard of is Qt's to read, and
-// an empty text from it counts as a source that failed.
+// The text of a drop, in UTF-8. One from another program is read from the
+// drag's source by the session's reader (ForeignSelections.h), as the
+// clipboard is read from its owner, with the same deadline and the same
+// failures; any other comes with Qt's drop data. A drop that only Qt heard
+// of is Qt's to read, and an empty text from it counts as a source that
+// failed.
 std::optional<std::string> DroppedText(const QMimeData& Data, bool FromAnotherProgram);

@@ -14,5 +14,5 @@ QString WithFullStop(const QString& Message);
 QString TitleFromExecutable(const QString& ExecutablePath);
 
 // Shows Message (full stop added) in a modal critical box with a single OK
-// button and waits until it is closed.
+// button, owned by the application's window, and waits until it is closed.
 void ShowErrorBox(const QString& Title, const QString& Message);

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "DesktopClipboard.h"
+#include "ForeignSelections.h"
 #include "TClipboard.h"
 #include "Utf8Encoding.h"
 

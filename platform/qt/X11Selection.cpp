@@ -1,6 +1,7 @@
 #include "X11Selection.h"
 
 #include "LargeBuffers.h"
+#include "OwnerDeadline.h"
 #include "Utf8Encoding.h"
 
 #include <QAbstractNativeEventFilter>
@@ -24,7 +25,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Outcome = SelectionRead::Outcome;
 
 struct FreeReply {
@@ -137,10 +137,9 @@ struct Failed {
 // so that nothing a slow owner sends late can reach a later read.
 class SelectionReader {
 public:
-    SelectionReader(xcb_connection_t* X, std::chrono::milliseconds StallLimit)
+    explicit SelectionReader(xcb_connection_t* X)
         : X(X)
         , Names(X)
-        , StallLimit(StallLimit)
     {
         const xcb_screen_t* Screen = xcb_setup_roots_iterator(xcb_get_setup(X)).data;
         Window = xcb_generate_id(X);
@@ -201,7 +200,6 @@ private:
         const xcb_atom_t Property = Names[Atoms::Property];
         xcb_convert_selection(X, Window, Selection, Target, Property, Time);
         xcb_flush(X);
-        Progress();
         const Reply<xcb_generic_event_t> Notify = WaitFor([&](const xcb_generic_event_t& Event) {
             const auto& Answer = reinterpret_cast<const xcb_selection_notify_event_t&>(Event);
             return (Event.response_type & 0x7F) == XCB_SELECTION_NOTIFY && Answer.requestor == Window
@@ -209,6 +207,7 @@ private:
         });
         if (reinterpret_cast<const xcb_selection_notify_event_t&>(*Notify).property == XCB_ATOM_NONE)
             throw Failed{Outcome::Refused};
+        Deadline.Answered();
 
         const xcb_atom_t Expected = Target == Names[Atoms::Targets] ? xcb_atom_t{XCB_ATOM_ATOM} : Target;
         std::string Data;
@@ -238,6 +237,7 @@ private:
             Reply<xcb_get_property_reply_t> Piece = TakeProperty();
             if (xcb_get_property_value_length(Piece.get()) == 0)
                 break;
+            Deadline.Received(static_cast<std::size_t>(xcb_get_property_value_length(Piece.get())));
             CheckPiece(*Piece, Expected, Format, Target);
             if (SizeGiven) {
                 Append(Data, *Piece);
@@ -263,7 +263,6 @@ private:
         if (!Answer)
             throw Failed{Outcome::NoDisplay};
         xcb_flush(X);
-        Progress();
         return Answer;
     }
 
@@ -288,10 +287,8 @@ private:
                     static_cast<std::size_t>(xcb_get_property_value_length(&Piece)));
     }
 
-    void Progress() { LastProgress = Clock::now(); }
-
     // The first event that Wanted accepts; the owner's end, a lost display
-    // or StallLimit without progress end the read.
+    // or the owner's deadline end the read.
     template <typename Predicate>
     Reply<xcb_generic_event_t> WaitFor(Predicate Wanted)
     {
@@ -307,20 +304,18 @@ private:
             }
             if (xcb_connection_has_error(X))
                 throw Failed{Outcome::NoDisplay};
-            const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(LastProgress + StallLimit - Clock::now());
-            if (Left.count() <= 0)
+            if (Deadline.Passed())
                 throw Failed{Outcome::Silent};
-            ::poll(&Socket, 1, static_cast<int>(Left.count()));
+            ::poll(&Socket, 1, static_cast<int>(Deadline.Left().count()));
         }
     }
 
     xcb_connection_t* X;
     Atoms Names;
-    std::chrono::milliseconds StallLimit;
+    OwnerDeadline Deadline;
     xcb_window_t Window = XCB_WINDOW_NONE;
     xcb_window_t OwnerWindow = XCB_WINDOW_NONE;
     xcb_timestamp_t Time = XCB_CURRENT_TIME;
-    Clock::time_point LastProgress = Clock::now();
 };
 
 } // namespace
@@ -339,13 +334,13 @@ void WatchX11Drops()
     QCoreApplication::instance()->installNativeEventFilter(Drops().get());
 }
 
-SelectionRead ReadX11Selection(SelectionKind Selection, std::chrono::milliseconds StallLimit)
+SelectionRead ReadX11Selection(SelectionKind Selection)
 {
     // A fresh connection per read: closing it drops the window and whatever
     // a late owner still sends to it.
     const Connection X(xcb_connect(nullptr, nullptr));
     if (xcb_connection_has_error(X.get()))
         return {Outcome::NoDisplay, {}};
-    SelectionReader Reader(X.get(), StallLimit);
+    SelectionReader Reader(X.get());
     return Reader.Read(Selection);
 }

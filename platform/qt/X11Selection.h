@@ -2,8 +2,6 @@
 
 #include "SelectionRead.h"
 
-#include <chrono>
-
 // True when the application runs on an X11 display.
 bool OnX11();
 
@@ -17,6 +15,6 @@ void WatchX11Drops();
 // for the owner without running the event loop. Asks for the owner's
 // formats, then for UTF-8 text (or Latin-1 where that is all it has),
 // large texts in increments; the formats of a drop came with the drag, so
-// a drop's source is asked for UTF-8 text straight away. Gives up once the owner has made no progress
-// for StallLimit, or has quit.
-SelectionRead ReadX11Selection(SelectionKind Selection, std::chrono::milliseconds StallLimit);
+// a drop's source is asked for UTF-8 text straight away. Gives up at the
+// owner's deadline (OwnerDeadline.h), or once it has quit.
+SelectionRead ReadX11Selection(SelectionKind Selection);

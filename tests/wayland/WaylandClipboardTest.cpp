@@ -1,8 +1,12 @@
-// The window natively on Wayland, with the real clipboard of a headless
-// compositor: other programs (wl-copy, wl-paste, and an owner scripted to
-// fail in each way) on the other side. Run by wayland-session.sh (sway); the
-// tests of GnomeClipboard by gnome-session.sh, on GNOME's compositor.
+// The window natively on Wayland, with the real clipboard of a compositor:
+// other programs (wl-copy, wl-paste, and an owner scripted to fail in each
+// way) on the other side. Run by wayland-session.sh (sway, headless), and by
+// gnome-session.sh and kwin-session.sh (GNOME's compositor and KWin, nested
+// in Xvfb), each with the tests that its compositor allows: the failing
+// owners on all three, NestedClipboard's on the nested ones, GnomeOwner's on
+// GNOME only.
 #include "ErrorBoxWatch.h"
+#include "FailingOwnerCases.h"
 #include "PlatformTexts.h"
 #include "TButton.h"
 #include "TMemo.h"
@@ -14,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -294,6 +299,12 @@ protected:
         ASSERT_TRUE(QGuiApplication::platformName().startsWith(u"wayland"_s)) << "not on Wayland";
         ASSERT_TRUE(ShowAndExpose(Form));
         Form.setWindowTitle(u"Lindavo"_s);
+        // Maximised, a nested compositor shows the window at the origin.
+        if (Nested()) {
+            Form.showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Form.windowState() & Qt::WindowMaximized; }, 5000));
+            QTest::qWait(300);
+        }
     }
 
     std::optional<SeenBox> Click(TButton* Button)
@@ -301,49 +312,86 @@ protected:
         return WatchForErrorBox([Button] { QTest::mouseClick(Button, Qt::LeftButton); });
     }
 
-    TForm1 Form;
-};
+    // A compositor nested in an X server (GNOME's, KWin): the user's pointer
+    // and keyboard are that server's, driven here with xdotool.
+    static bool Nested() { return WaylandSession() != Session::Sway; }
 
-struct FailingOwnerCase {
-    const char* Name;
-    QString Behaviour;
-    QStringView Reason;
+    // Gives the window the keyboard focus, as the user does.
+    bool TakeFocus() { return Nested() ? ClickOnMemo() : Focus(Form); }
+
+    // Where a point of Widget is on the X server: Qt draws the window's
+    // frame where the compositor does not, which comes before its content.
+    QPoint OnHost(QWidget* Widget, QPoint At) const
+    {
+        const QMargins Frame = Form.windowHandle()->frameMargins();
+        return QPoint(Frame.left(), Frame.top()) + Widget->mapTo(&Form, At);
+    }
+
+    // Runs xdotool on the session's X server while the window goes on answering.
+    static void Input(QStringList Arguments)
+    {
+        QProcess Tool;
+        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+        Environment.insert(u"DISPLAY"_s, qEnvironmentVariable("NESTED_HOST_DISPLAY"));
+        Tool.setProcessEnvironment(Environment);
+        Tool.start(u"xdotool"_s, Arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&Tool] { return Tool.state() == QProcess::NotRunning; }, 15000))
+            << "xdotool did not finish";
+        EXPECT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
+    }
+
+    static QString Coordinate(int Value) { return QString::number(Value); }
+
+    // A click of the user's at At in Widget.
+    void ClickAt(QWidget* Widget, QPoint At)
+    {
+        const QPoint Where = OnHost(Widget, At);
+        Input({u"mousemove"_s, Coordinate(Where.x()), Coordinate(Where.y()), u"click"_s, u"1"_s});
+    }
+
+    // A click of the user's on the editing area, which gives the window the focus.
+    bool ClickOnMemo()
+    {
+        ClickAt(Form.Memo1->viewport(), Form.Memo1->viewport()->rect().center());
+        return QTest::qWaitFor([this] { return Form.isActiveWindow(); }, 5000);
+    }
+
+    TForm1 Form;
 };
 
 class FailingOwner : public WaylandClipboard, public ::testing::WithParamInterface<FailingOwnerCase> {};
 
 // Each way of failing to hand over the announced text shows the error box
-// within about the time limit and leaves the editing area as it was.
+// within about the time limit, owned by the window, and leaves the editing
+// area as it was.
 TEST_P(FailingOwner, CollerShowsTheErrorBoxAndLosesNothing)
 {
-    ScriptedOwner Owner(GetParam().Behaviour, LargeText(1 << 20));
+    ScriptedOwner Owner(QString::fromLatin1(GetParam().Behaviour), LargeText(1 << 20));
     ASSERT_TRUE(Owner.Ready);
-    ASSERT_TRUE(Focus(Form));
+    ASSERT_TRUE(TakeFocus()) << "the window has no focus";
+    ASSERT_TRUE(ClipboardTextAnnounced()) << "the owner's text was never announced";
     Form.Memo1->ReplaceText(u"à garder\r\n"_s);
 
     QElapsedTimer Waited;
     Waited.start();
-    const auto Box = Click(Form.Button1);
-    const auto Elapsed = static_cast<int>(Waited.elapsed());
+    int Elapsed = 0;
+    const auto Box = WatchForErrorBox([this] { QTest::mouseClick(Form.Button1, Qt::LeftButton); },
+                                      [&](QMessageBox&) { Elapsed = static_cast<int>(Waited.elapsed()); });
     RecordProperty("error_box_ms", Elapsed);
     std::cout << GetParam().Name << ": error box after " << Elapsed << " ms\n";
 
     ASSERT_TRUE(Box.has_value()) << "no error box";
     EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(GetParam().Reason) + u'.');
     EXPECT_EQ(Box->Icon, QMessageBox::Critical);
+    EXPECT_EQ(Box->Owner, &Form);
+    EXPECT_TRUE(Box->TransientForOwner);
+    EXPECT_FALSE(Box->MinimiseButton);
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
     EXPECT_LT(Elapsed, 5000) << "the window stayed frozen";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, FailingOwner,
-    ::testing::Values(
-        FailingOwnerCase{"Silent", u"silent"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"TricklesPastTheLimit", u"trickles"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"QuitsMidway", u"quits-midway"_s, lindavo::PlatformTexts::OwnerQuit},
-        FailingOwnerCase{"SendsNothing", u"sends-nothing"_s, lindavo::PlatformTexts::OwnerRefuses}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Owners, FailingOwner, ::testing::ValuesIn(FailingOwnersOn(WaylandSession())),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The editing area's own paste reads the same way.
 TEST_F(WaylandClipboard, CtrlVFromASilentOwnerShowsTheErrorBoxAndLosesNothing)
@@ -567,41 +615,38 @@ TEST_F(WaylandClipboard, MiddleButtonPastesTheSelection)
     EXPECT_EQ(Form.Memo1->Text(), u"sélection\r\n"_s);
 }
 
-// GNOME's compositor, nested in an X server of its own: the user's pointer
-// and keyboard are that server's, driven here with xdotool. The window is
-// maximised, so that the compositor shows it at the origin.
-class GnomeClipboard : public WaylandClipboard {
+// A compositor nested in an X server of its own (GNOME's, KWin), whose
+// pointer and keyboard are the user's: the window is maximised.
+class NestedClipboard : public WaylandClipboard {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(Nested()) << "not in a nested session";
         WaylandClipboard::SetUp();
-        Form.showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Form.windowState() & Qt::WindowMaximized; }, 5000));
-        QTest::qWait(300);
     }
 
-    // Where a point of Widget is on the X server: Qt draws the window's
-    // frame, which comes before its content.
-    QPoint OnHost(QWidget* Widget, QPoint At) const
+    // How much of the error box's critical icon, a red disc that nothing
+    // else on the screen has as much red as, the X server shows.
+    static std::optional<int> RedShown()
     {
-        const QMargins Frame = Form.windowHandle()->frameMargins();
-        return QPoint(Frame.left(), Frame.top()) + Widget->mapTo(&Form, At);
-    }
-
-    // Runs xdotool on the session's X server while the window goes on answering.
-    static void Input(QStringList Arguments)
-    {
-        QProcess Tool;
+        QProcess Grab;
         QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
         Environment.insert(u"DISPLAY"_s, qEnvironmentVariable("NESTED_HOST_DISPLAY"));
-        Tool.setProcessEnvironment(Environment);
-        Tool.start(u"xdotool"_s, Arguments);
-        ASSERT_TRUE(QTest::qWaitFor([&Tool] { return Tool.state() == QProcess::NotRunning; }, 15000))
-            << "xdotool did not finish";
-        EXPECT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
+        Grab.setProcessEnvironment(Environment);
+        Grab.start(u"import"_s, {u"-window"_s, u"root"_s, u"png:-"_s});
+        if (!QTest::qWaitFor([&Grab] { return Grab.state() == QProcess::NotRunning; }, 15000))
+            return std::nullopt;
+        const QImage Shot = QImage::fromData(Grab.readAllStandardOutput(), "PNG");
+        if (Shot.isNull())
+            return std::nullopt;
+        int Red = 0;
+        for (int Y = 0; Y < Shot.height(); ++Y)
+            for (int X = 0; X < Shot.width(); ++X) {
+                const QRgb Pixel = Shot.pixel(X, Y);
+                Red += qRed(Pixel) > 180 && qGreen(Pixel) < 80 && qBlue(Pixel) < 80;
+            }
+        return Red;
     }
-
-    static QString Coordinate(int Value) { return QString::number(Value); }
 
     // xdotool's steps of a drag with the mouse from From to To, moved a little
     // at a time, as a hand does, for the window under it to see a drag.
@@ -615,21 +660,38 @@ protected:
         Steps << u"sleep"_s << u"0.5"_s << u"mouseup"_s << u"1"_s;
         return Steps;
     }
-
-    // A click of the user's on the editing area, which gives the window the focus.
-    void ClickOnMemo()
-    {
-        const QPoint At = OnHost(Form.Memo1->viewport(), Form.Memo1->viewport()->rect().center());
-        Input({u"mousemove"_s, Coordinate(At.x()), Coordinate(At.y()), u"click"_s, u"1"_s});
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Form.isActiveWindow(); }, 5000)) << "the window has no focus";
-    }
 };
 
+// A click of the user's on the window while the error box is up leaves the
+// box in front: its icon shows as long as it stays in front of the window,
+// which covers the screen.
+TEST_F(NestedClipboard, ClickOnTheWindowLeavesTheErrorBoxInFront)
+{
+    ScriptedOwner Owner(u"sends-nothing"_s, "jamais");
+    ASSERT_TRUE(Owner.Ready);
+    ASSERT_TRUE(ClickOnMemo()) << "the window has no focus";
+    ASSERT_TRUE(ClipboardTextAnnounced()) << "the owner's text was never announced";
+    std::optional<int> RedBefore, RedAfter;
+    const auto Box = WatchForErrorBox([this] { QTest::mouseClick(Form.Button1, Qt::LeftButton); },
+                                      [&](QMessageBox&) {
+                                          QTest::qWait(300);
+                                          RedBefore = RedShown();
+                                          ClickAt(Form.Memo1->viewport(), QPoint(8, 8));
+                                          QTest::qWait(500);
+                                          RedAfter = RedShown();
+                                      });
+    ASSERT_TRUE(Box.has_value()) << "no error box";
+    ASSERT_TRUE(RedBefore && RedAfter) << "no screenshot";
+    EXPECT_GT(*RedBefore, 200) << "the box's icon did not show";
+    // The title bars' icons change a little with the focus.
+    EXPECT_GT(*RedAfter, *RedBefore * 4 / 5) << "the click on the window put the box behind it";
+}
+
 // Coller, Trier and Copier between two other programs, byte for byte.
-TEST_F(GnomeClipboard, RoundTripThroughOtherPrograms)
+TEST_F(NestedClipboard, RoundTripThroughOtherPrograms)
 {
     RunProgram(u"wl-copy"_s, {}, u"zèbre\nÉcrire\nabeille\r\nEcole"_s.toUtf8());
-    ClickOnMemo();
+    ASSERT_TRUE(ClickOnMemo()) << "the window has no focus";
     ASSERT_TRUE(ClipboardTextAnnounced()) << "the clipboard's text was never announced";
     EXPECT_EQ(Click(Form.Button1), std::nullopt);
     EXPECT_EQ(Form.Memo1->Text(), u"zèbre\nÉcrire\nabeille\r\nEcole"_s);
@@ -641,19 +703,19 @@ TEST_F(GnomeClipboard, RoundTripThroughOtherPrograms)
 }
 
 // Large lists arrive whole through Qt's reading too.
-TEST_F(GnomeClipboard, LargeListsFromWlCopyArriveIntact)
+TEST_F(NestedClipboard, LargeListsFromWlCopyArriveIntact)
 {
     QFile French(u"/usr/share/dict/french"_s);
     ASSERT_TRUE(French.open(QIODevice::ReadOnly));
     const QByteArray Words = French.readAll();
     for (const auto& [Name, Text] : {std::pair{"French word list", Words}, std::pair{"20 MB", LargeText(20 << 20)}}) {
         RunProgram(u"wl-copy"_s, {}, Text);
-        ClickOnMemo();
+        ASSERT_TRUE(ClickOnMemo()) << "the window has no focus";
         ASSERT_TRUE(ClipboardTakenElsewhere());
         QElapsedTimer Waited;
         Waited.start();
         EXPECT_EQ(Click(Form.Button1), std::nullopt);
-        std::cout << Name << " through wl-copy on GNOME: Coller took " << Waited.elapsed() << " ms\n";
+        std::cout << Name << " through wl-copy: Coller took " << Waited.elapsed() << " ms\n";
         EXPECT_TRUE(Form.Memo1->Utf8Text() == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
             << Name << " arrived changed";
     }
@@ -668,7 +730,7 @@ struct GnomeOwnerCase {
     QString Expected = {};              // what goes in then, the large text when empty
 };
 
-class GnomeOwner : public GnomeClipboard, public ::testing::WithParamInterface<GnomeOwnerCase> {
+class GnomeOwner : public NestedClipboard, public ::testing::WithParamInterface<GnomeOwnerCase> {
 protected:
     void TearDown() override
     {
@@ -678,9 +740,10 @@ protected:
     QByteArray Display = qgetenv("DISPLAY");
 };
 
-// There the clipboard is read through XWayland, which GNOME's compositor
-// relays it to, or by Qt where there is no XWayland: each failing owner gives
-// the error box within about the time limit and the editing area keeps its text.
+// On GNOME the clipboard is read through XWayland, which GNOME's compositor
+// relays it to, or by Qt where there is no XWayland (a silent owner's empty
+// text from Qt is a failure); the failing owners of every session are
+// FailingOwner's.
 TEST_P(GnomeOwner, CollerShowsTheErrorBoxAndLosesNothing)
 {
     const GnomeOwnerCase& C = GetParam();
@@ -689,13 +752,13 @@ TEST_P(GnomeOwner, CollerShowsTheErrorBoxAndLosesNothing)
     const QByteArray Text = C.Offered.isEmpty() ? LargeText(1 << 20) : C.Offered;
     ScriptedOwner Owner(C.Behaviour, Text);
     ASSERT_TRUE(Owner.Ready);
-    ClickOnMemo();
+    ASSERT_TRUE(ClickOnMemo()) << "the window has no focus";
     ASSERT_TRUE(ClipboardTextAnnounced()) << "the owner's text was never announced";
     Form.Memo1->ReplaceText(u"à garder\r\n"_s);
     QElapsedTimer Waited;
     Waited.start();
     const auto Box = Click(Form.Button1);
-    std::cout << C.Name << " on GNOME: " << (Box ? "error box" : "no box") << " after " << Waited.elapsed() << " ms\n";
+    std::cout << C.Name << ": " << (Box ? "error box" : "no box") << " after " << Waited.elapsed() << " ms\n";
     if (!C.Reason) {
         EXPECT_EQ(Box, std::nullopt);
         if (C.Expected.isEmpty())
@@ -711,15 +774,9 @@ TEST_P(GnomeOwner, CollerShowsTheErrorBoxAndLosesNothing)
     EXPECT_LT(Waited.elapsed(), 5000) << "the window stayed frozen";
 }
 
-// An owner that quits midway has no case here: the compositor asks a new
-// owner for its text at once, to keep it once the owner has gone.
 INSTANTIATE_TEST_SUITE_P(
     Owners, GnomeOwner,
     ::testing::Values(
-        GnomeOwnerCase{"Silent", u"silent"_s, true, lindavo::PlatformTexts::OwnerDoesNotAnswer},
-        GnomeOwnerCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, true, lindavo::PlatformTexts::OwnerDoesNotAnswer},
-        GnomeOwnerCase{"TricklesPastTheLimit", u"trickles"_s, true, lindavo::PlatformTexts::OwnerDoesNotAnswer},
-        GnomeOwnerCase{"SendsNothing", u"sends-nothing"_s, true, lindavo::PlatformTexts::OwnerRefuses},
         GnomeOwnerCase{"Serves", u"serves"_s, true, std::nullopt},
         GnomeOwnerCase{"Latin1Converted", u"latin1"_s, true, std::nullopt, "z\xE8" "bre\r\n\xC9" "cole", u"zèbre\r\nÉcole"_s},
         GnomeOwnerCase{"SilentWithoutXWayland", u"silent"_s, false, lindavo::PlatformTexts::OwnerGaveNoText},
@@ -765,27 +822,28 @@ private:
     QProcess Source;
 };
 
-struct GnomeDropCase {
+struct NestedDropCase {
     const char* Name;
     QString Behaviour;
     std::optional<QStringView> Reason;  // of the error box; none for a source that serves
 };
 
-class GnomeDrop : public GnomeClipboard, public ::testing::WithParamInterface<GnomeDropCase> {};
+class NestedDrop : public NestedClipboard, public ::testing::WithParamInterface<NestedDropCase> {};
 
 // Text dragged from another program goes in at the drop position, read by
 // Qt; a source that does not hand it over gives the error box.
-TEST_P(GnomeDrop, FromAnotherProgram)
+TEST_P(NestedDrop, FromAnotherProgram)
 {
     HandDragSource Source(GetParam().Behaviour, u"déposé "_s.toUtf8());
     ASSERT_TRUE(Source.Ready);
     Form.Memo1->ReplaceText(u"début\r\nfin\r\n"_s);
-    // The compositor places the source's window and does not say where.
+    // The compositor places the source's window and does not say where, and
+    // may show it only after a while.
     std::optional<QPoint> Over;
-    for (int Along = 20; Along < 600 && !Over; Along += 20) {
-        Input({u"mousemove"_s, Coordinate(Along), Coordinate(Along)});
+    for (int Along = 20; Along < 1200 && !Over; Along += 20) {
+        Input({u"mousemove"_s, Coordinate(Along % 600), Coordinate(Along % 600)});
         if (Source.Said("over", 150))
-            Over = QPoint(Along, Along);
+            Over = QPoint(Along % 600, Along % 600);
     }
     ASSERT_TRUE(Over) << "the pointer never came over the source's window";
     const QPoint To = OnHost(Form.Memo1->viewport(), StartOfLine(*Form.Memo1, 1));
@@ -806,18 +864,20 @@ TEST_P(GnomeDrop, FromAnotherProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sources, GnomeDrop,
-    ::testing::Values(GnomeDropCase{"Serves", u"serves"_s, std::nullopt},
-                      GnomeDropCase{"Silent", u"silent"_s, lindavo::PlatformTexts::DropNotDelivered},
-                      GnomeDropCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, lindavo::PlatformTexts::DropNotDelivered},
-                      GnomeDropCase{"SendsNothing", u"sends-nothing"_s, lindavo::PlatformTexts::DropNotDelivered}),
+    Sources, NestedDrop,
+    ::testing::Values(NestedDropCase{"Serves", u"serves"_s, std::nullopt},
+                      NestedDropCase{"Silent", u"silent"_s, lindavo::PlatformTexts::DropNotDelivered},
+                      NestedDropCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, lindavo::PlatformTexts::DropNotDelivered},
+                      NestedDropCase{"SendsNothing", u"sends-nothing"_s, lindavo::PlatformTexts::DropNotDelivered}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The middle button pastes the mouse selection that another program offers.
-TEST_F(GnomeClipboard, MiddleButtonPastesTheSelection)
+TEST_F(NestedClipboard, MiddleButtonPastesTheSelection)
 {
+    if (WaylandSession() == Session::Kwin)
+        GTEST_SKIP() << "wl-copy cannot offer the mouse selection on KWin 5.27: it finds no primary selection there";
     RunProgram(u"wl-copy"_s, {u"--primary"_s}, "s\xC3\xA9lection\r\n");
-    ClickOnMemo();
+    ASSERT_TRUE(ClickOnMemo()) << "the window has no focus";
     Form.Memo1->ReplaceText(QString());
     QTest::mouseClick(Form.Memo1->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
     EXPECT_EQ(Form.Memo1->Text(), u"sélection\r\n"_s);
@@ -825,9 +885,9 @@ TEST_F(GnomeClipboard, MiddleButtonPastesTheSelection)
 
 // Selected text dragged with the mouse within the editing area moves: the
 // drag reaches Qt, as the compositor gives it to one data device only.
-TEST_F(GnomeClipboard, DragWithinTheMemoMovesTheText)
+TEST_F(NestedClipboard, DragWithinTheMemoMovesTheText)
 {
-    ClickOnMemo();
+    ASSERT_TRUE(ClickOnMemo()) << "the window has no focus";
     Form.Memo1->ReplaceText(u"abc def\r\nfin\r\n"_s);
     Form.Memo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, 3L);
     const QPoint From = OnHost(Form.Memo1->viewport(), (PointAt(*Form.Memo1, 1) + PointAt(*Form.Memo1, 2)) / 2);

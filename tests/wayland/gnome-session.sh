@@ -6,8 +6,9 @@
 # As root, the session and the command run as the ordinary user
 # lindavo-test, created here when missing. The command gets XDG_RUNTIME_DIR,
 # WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland, DISPLAY and XAUTHORITY (the
-# session's XWayland), and NESTED_HOST_DISPLAY, the X display whose pointer
-# and keyboard are the session's (xdotool drives them).
+# session's XWayland), NESTED_HOST_DISPLAY, the X display whose pointer and
+# keyboard are the session's (xdotool drives them), and
+# NESTED_COMPOSITOR=gnome.
 # Fails, with mutter's log, when the session does not start.
 set -uo pipefail
 
@@ -60,5 +61,5 @@ fi
 
 status=0
 "${as_user[@]}" "${session_env[@]}" WAYLAND_DISPLAY="$socket" DISPLAY="$xdisplay" XAUTHORITY="$xauthority" \
-    NESTED_HOST_DISPLAY=":$host" QT_QPA_PLATFORM=wayland "$@" || status=$?
+    NESTED_HOST_DISPLAY=":$host" NESTED_COMPOSITOR=gnome QT_QPA_PLATFORM=wayland "$@" || status=$?
 exit "$status"

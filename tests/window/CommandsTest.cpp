@@ -406,6 +406,10 @@ protected:
         EXPECT_EQ(Box->Icon, QMessageBox::Critical);
         EXPECT_EQ(Box->Buttons, QMessageBox::Ok);
         EXPECT_EQ(Box->Modality, Qt::ApplicationModal);
+        // Owned by the window, so that it stays above it, centred on it.
+        EXPECT_EQ(Box->Owner, &Form);
+        EXPECT_TRUE(Box->TransientForOwner);
+        EXPECT_FALSE(Box->MinimiseButton);
     }
 
     const QString BusyMessage = "Impossible d'ouvrir le Presse-papiers : " + FakeClipboard::BusyReason + ".";

@@ -10,13 +10,16 @@
 //                     carry TIME, as drag sources do for a drop's text
 //   silent-after-formats  lists its formats, then never answers again
 //   silent            never answers at all
+//   half-open         sends half of it in increments, then stops answering
+//   trickles          sends it in increments of one byte, one every 300 ms
 //   quits-midway      starts sending in increments, then ends
-//   refuses           lists its formats, then turns the text request down
+//   refuses, sends-nothing  lists its formats, then turns the text request down
 //   sends-other-type  lists its formats, then answers with another type
 // It ends when another client takes the selection.
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -25,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -90,7 +94,8 @@ int main(int argc, char** argv)
     const xcb_atom_t Other = Atom(X, "application/octet-stream");
     // Pieces well below the server's request limit.
     const std::size_t Piece = 256 * 1024;
-    const bool InPieces = Behaviour == "quits-midway" || Text.size() > Piece;
+    const bool Trickles = Behaviour == "trickles";
+    const bool InPieces = Behaviour == "quits-midway" || Behaviour == "half-open" || Trickles || Text.size() > Piece;
 
     xcb_set_selection_owner(X, Window, Selection, XCB_CURRENT_TIME);
     const Reply<xcb_get_selection_owner_reply_t> Owner(
@@ -112,7 +117,11 @@ int main(int argc, char** argv)
             Transfer& T = Found->second;
             if (Behaviour == "quits-midway" && T.Sent > 0)
                 return 0;  // the connection closes with the process: its window goes
-            const std::size_t Size = std::min(Piece, Text.size() - T.Sent);
+            if (Behaviour == "half-open" && T.Sent >= Text.size() / 2)
+                continue;
+            if (Trickles)
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::size_t Size = std::min(Trickles ? std::size_t{1} : Piece, Text.size() - T.Sent);
             xcb_change_property(X, XCB_PROP_MODE_REPLACE, Change.window, T.Property, Utf8, 8,
                                 static_cast<uint32_t>(Size), Text.data() + T.Sent);
             xcb_flush(X);
@@ -134,7 +143,7 @@ int main(int argc, char** argv)
         if (Behaviour == "silent-after-formats")
             continue;
         const bool WrongTime = Behaviour == "serves-at-time" && Request.time != RequiredTime;
-        if (Behaviour == "refuses" || Request.target != Utf8 || WrongTime) {
+        if (Behaviour == "refuses" || Behaviour == "sends-nothing" || Request.target != Utf8 || WrongTime) {
             Notify(X, Request, XCB_ATOM_NONE);
             continue;
         }

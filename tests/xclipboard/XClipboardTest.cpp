@@ -1,4 +1,5 @@
 #include "ErrorBoxWatch.h"
+#include "FailingOwnerCases.h"
 #include "PlatformTexts.h"
 #include "TButton.h"
 #include "TMemo.h"
@@ -64,6 +65,19 @@ bool X11ClipboardHasForeignOwner()
     const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> Owner(
         xcb_get_selection_owner_reply(X, xcb_get_selection_owner(X, Atom->atom), nullptr), &std::free);
     return Owner && Owner->owner != XCB_WINDOW_NONE && !QGuiApplication::clipboard()->ownsClipboard();
+}
+
+// The window the X server is told Box is transient for (WM_TRANSIENT_FOR).
+xcb_window_t TransientForOf(QMessageBox& Box)
+{
+    xcb_connection_t* X = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> Property(
+        xcb_get_property_reply(X, xcb_get_property(X, false, static_cast<xcb_window_t>(Box.winId()),
+                                                   XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        &std::free);
+    if (!Property || xcb_get_property_value_length(Property.get()) != sizeof(xcb_window_t))
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(Property.get()));
 }
 
 // Takes the clipboard, so that the next owner seen is the next client.
@@ -327,25 +341,21 @@ QByteArray LargeText(qsizetype Size)
     return Text;
 }
 
-struct FailingOwnerCase {
-    const char* Name;
-    QString Behaviour;
-    QStringView Reason;
-};
-
 class FailingOwner : public RealClipboard, public ::testing::WithParamInterface<FailingOwnerCase> {};
 
-// Each way of failing to hand over the announced text shows the error box
-// and leaves the editing area as it was.
+// Each way of failing to hand over the announced text shows the error box,
+// owned by the window, and leaves the editing area as it was.
 TEST_P(FailingOwner, ColleShowsTheErrorBoxAndLosesNothing)
 {
-    ScriptedOwner Owner(GetParam().Behaviour, LargeText(2 << 20));
+    ScriptedOwner Owner(QString::fromLatin1(GetParam().Behaviour), LargeText(2 << 20));
     ASSERT_TRUE(Owner.Ready);
     Form.Memo1->ReplaceText(u"à garder\r\n"_s);
 
     QElapsedTimer Waited;
     Waited.start();
-    const auto Box = Click(Form.Button1);
+    xcb_window_t TransientFor = XCB_WINDOW_NONE;
+    const auto Box = WatchForErrorBox([this] { QTest::mouseClick(Form.Button1, Qt::LeftButton); },
+                                      [&](QMessageBox& Shown) { TransientFor = TransientForOf(Shown); });
     const auto Elapsed = static_cast<int>(Waited.elapsed());
     RecordProperty("error_box_ms", Elapsed);
     std::cout << GetParam().Name << ": error box after " << Elapsed << " ms\n";
@@ -354,18 +364,14 @@ TEST_P(FailingOwner, ColleShowsTheErrorBoxAndLosesNothing)
     EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(GetParam().Reason) + u'.');
     EXPECT_EQ(Box->Icon, QMessageBox::Critical);
     EXPECT_FALSE(Box->BusyCursor);
+    EXPECT_EQ(Box->Owner, &Form);
+    EXPECT_EQ(TransientFor, static_cast<xcb_window_t>(Form.winId()));
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
+    EXPECT_LT(Elapsed, 5000) << "the window stayed frozen";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, FailingOwner,
-    ::testing::Values(
-        FailingOwnerCase{"SilentAfterItsFormats", u"silent-after-formats"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"NeverAnswers", u"silent"_s, lindavo::PlatformTexts::OwnerDoesNotAnswer},
-        FailingOwnerCase{"QuitsMidway", u"quits-midway"_s, lindavo::PlatformTexts::OwnerQuit},
-        FailingOwnerCase{"Refuses", u"refuses"_s, lindavo::PlatformTexts::OwnerRefuses},
-        FailingOwnerCase{"SendsAnotherType", u"sends-other-type"_s, lindavo::PlatformTexts::OwnerSentNoText}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Owners, FailingOwner, ::testing::ValuesIn(FailingOwnersOn(Session::X11)),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(RealClipboard, HugeTextInIncrementsArrivesIntact)
 {
