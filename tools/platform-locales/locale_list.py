@@ -2,7 +2,7 @@
 texts (names of days, months, language and country, as the platform gives
 them), the basic Latin letters where it writes in Latin, and the characters
 its sort keys weigh otherwise than the neutral locale's (those of its own
-scripts, and a few others); in both cases, with
+scripts, and marks); in both cases, with
 its accents written composed and decomposed, marks added after a letter (now
 and then at the start), hyphens and apostrophes inside. The same locale and
 seed give the same list."""
@@ -33,12 +33,11 @@ def alphabet(special, texts, rng):
         marks.update(m for m in unicodedata.normalize("NFD", c) if unicodedata.combining(m))
     if any(script(c) == "LATIN" for c in texts):
         letters.update(chr(c) for c in range(ord("a"), ord("z") + 1))
-    # Those of its own scripts first; a few of the others.
-    scripts = {script(c) for c in texts}
-    special = sorted(c for c in set(special) if usable(c))
-    own = [c for c in special if script(c) in scripts]
-    other = [c for c in special if script(c) not in scripts]
-    for c in rng.sample(own, min(len(own), 120)) + rng.sample(other, min(len(other), 12)):
+    # Those of its own scripts and the marks: the others (such as the Arabic
+    # presentation forms that fr-FR weighs otherwise) are another language's.
+    scripts = {script(c) for c in texts} | {"COMBINING"}
+    own = sorted(c for c in set(special) if usable(c) and script(c) in scripts)
+    for c in rng.sample(own, min(len(own), 120)):
         (marks if unicodedata.combining(c) else letters).add(c)
     return sorted(letters), sorted(marks)
 
