@@ -26,7 +26,11 @@ def script(c):
 def alphabet(special, texts, rng):
     """(letters, marks) of a locale."""
     letters, marks = set(), set(MARKS)
+    texts = {c for c in texts if unicodedata.category(c)[0] in "LM"}
     for c in texts:
+        if unicodedata.combining(c):
+            marks.add(c)
+            continue
         for form in {c, c.lower(), c.upper()}:
             if len(form) == 1:
                 letters.add(form)

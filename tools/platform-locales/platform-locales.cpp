@@ -17,8 +17,8 @@
 //       keys under the second: "LOCALE OTHER COUNT"
 //   platform-locales letters LOCALE...   one line a locale: its name, the
 //       characters of the BMP whose sort key differs from the invariant
-//       locale's, and the letters of its own texts (names of days, months,
-//       language and country), tab-separated
+//       locale's, and its own texts (names of days, months, language and
+//       country), tab-separated
 //
 // Lines end with CR LF in and out, read as lindavo-sort reads them.
 #include <windows.h>
@@ -210,14 +210,9 @@ void Letters(std::span<char*> Locales)
         for (const LCTYPE Type : Types) {
             wchar_t Value[256] = {};
             if (GetLocaleInfoEx(Locale.c_str(), Type, Value, static_cast<int>(std::size(Value))) > 1)
-                Texts += Value;
+                Texts.append(Value).append(1, L' ');
         }
-        std::wstring Letters;
-        for (const wchar_t C : Texts) {
-            if (IsCharAlphaW(C) && Letters.find(C) == std::wstring::npos)
-                Letters += C;
-        }
-        Write(std::string(Name) + '\t' + Narrow(Special) + '\t' + Narrow(Letters) + '\n');
+        Write(std::string(Name) + '\t' + Narrow(Special) + '\t' + Narrow(Texts) + '\n');
     }
 }
 
