@@ -23,8 +23,11 @@ shift 2
 exe="$work/platform-locales.exe"
 [ -f "$exe" ] || exe=$("$tools/build-tool.sh" "$work")
 export WINEPREFIX="$work/wine-prefix" WINEDEBUG=-all
-# One Wine server for every run, stopped at the end. Its first program starts
-# Wine's services, which keep the files they are given open: none of ours.
+# One Wine server for every run, stopped at the end (first the one making the
+# prefix may have left). Its first program starts Wine's services, which keep
+# the files they are given open: none of ours.
+/usr/lib/wine/wineserver64 -k 2> /dev/null || true
+/usr/lib/wine/wineserver64 -w
 /usr/lib/wine/wineserver64 -p
 trap '/usr/lib/wine/wineserver64 -k || true' EXIT
 /usr/lib/wine/wine64 "$exe" list < /dev/null > /dev/null 2>&1
