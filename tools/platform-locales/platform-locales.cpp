@@ -6,9 +6,6 @@
 //     kind: specific, neutral or alternate (an alternate sort); Monday: the
 //     day's name, which shows the script the locale writes in; resolved: the
 //     locale ResolveLocaleName gives for the name; "-" for nothing
-//   platform-locales keys LOCALE   lines in; per line its sort key in hex
-//       (LCMapStringEx, LCMAP_SORTKEY | NORM_IGNORECASE; "" is the invariant
-//       locale)
 //   platform-locales compare LOCALE   lines in, taken two by two; -1, 0, 1 out
 //       per pair (CompareStringEx, NORM_IGNORECASE)
 //   platform-locales alike LOCALE OTHER...   for each pair of locales, how
@@ -20,7 +17,8 @@
 //       locale's, and its own texts (names of days, months, language and
 //       country), tab-separated
 //
-// Lines end with CR LF in and out, read as lindavo-sort reads them.
+// Sort keys are LCMapStringEx's with LCMAP_SORTKEY | NORM_IGNORECASE. Lines in
+// end with CR LF, read as lindavo-sort reads them.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -154,23 +152,10 @@ std::vector<unsigned char> SortKey(const std::wstring& Locale, std::wstring_view
     return Key;
 }
 
-void Keys(const std::wstring& Locale)
-{
-    for (const std::wstring& Line : ReadLines()) {
-        std::string Hex;
-        for (const unsigned char Byte : SortKey(Locale, Line)) {
-            char Two[3];
-            std::snprintf(Two, sizeof Two, "%02x", Byte);
-            Hex += Two;
-        }
-        Write(Hex + '\n');
-    }
-}
-
 void Alike(std::span<char*> Pairs)
 {
     std::vector<std::wstring> Sample;
-    for (const auto [First, Last] : {std::pair<wchar_t, wchar_t> {0x20, 0x2FFF}, {0x3000, 0x33FF}, {0x4E00, 0x4FFF},
+    for (const auto& [First, Last] : {std::pair<wchar_t, wchar_t> {0x20, 0x2FFF}, {0x3000, 0x33FF}, {0x4E00, 0x4FFF},
                                      {0xAC00, 0xACFF}, {0xF900, 0xFFFD}}) {
         for (wchar_t C = First; C <= Last; ++C)
             Sample.emplace_back(1, C);
@@ -236,11 +221,9 @@ void ComparePairs(const std::wstring& Locale)
 int main(int Argc, char** Argv)
 {
     const std::string_view Mode = Argc >= 2 ? Argv[1] : "";
-    const bool WithLocale = Mode == "keys" || Mode == "compare";
-    if (!(Mode == "list" && Argc == 2) && !(WithLocale && Argc == 3) && !(Mode == "letters" && Argc >= 3)
+    if (!(Mode == "list" && Argc == 2) && !(Mode == "compare" && Argc == 3) && !(Mode == "letters" && Argc >= 3)
         && !(Mode == "alike" && Argc >= 4 && Argc % 2 == 0)) {
-        std::fputs("usage: platform-locales list | keys LOCALE | compare LOCALE | alike LOCALE OTHER... | letters LOCALE...\n",
-                   stderr);
+        std::fputs("usage: platform-locales list | compare LOCALE | alike LOCALE OTHER... | letters LOCALE...\n", stderr);
         return 2;
     }
     _setmode(_fileno(stdin), _O_BINARY);
@@ -252,8 +235,6 @@ int main(int Argc, char** Argv)
             Alike(std::span(Argv + 2, static_cast<std::size_t>(Argc - 2)));
         else if (Mode == "letters")
             Letters(std::span(Argv + 2, static_cast<std::size_t>(Argc - 2)));
-        else if (Mode == "keys")
-            Keys(Widen(Argv[2]));
         else
             ComparePairs(Widen(Argv[2]));
         return std::fflush(stdout) == 0 ? 0 : 1;
