@@ -67,6 +67,14 @@ INSTANTIATE_TEST_SUITE_P(Platform, PlatformLocaleNameTest, testing::Values(
     NameCase {"zh-TW_radstr", "zh-TW_radstr"},
     NameCase {"es-ES_tradnl", "es-ES_tradnl"},
     NameCase {"zh-Hant", "zh-HK"},
+    // A script the locale's name leaves out, as BCP 47 tags may give it.
+    NameCase {"zh-Hant-TW", "zh-TW"},
+    NameCase {"zh-Hans-CN", "zh-CN"},
+    NameCase {"zh-Hans-HK", "zh-Hans-HK"},
+    NameCase {"zh-Hant-HK", "zh-HK"},
+    NameCase {"ja-Jpan-JP", "ja-JP"},
+    NameCase {"fr-Latn-FR", "fr-FR"},
+    NameCase {"fr-Cyrl-FR", std::nullopt},
     NameCase {"de-DE_nonsense", std::nullopt},
     NameCase {"sr-Grek-RS", std::nullopt}));
 
