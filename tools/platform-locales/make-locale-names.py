@@ -27,23 +27,13 @@ A script is told by the Unicode name of the first letter of a day's name.
 """
 import os
 import re
-import subprocess
 import sys
 import unicodedata
 from collections import defaultdict
 
-WINE = "/usr/lib/wine/wine64"
+from platform_locales import Platform
+
 GLIBC_LOCALES = "/usr/share/i18n/locales"
-
-
-class Platform:
-    def __init__(self, exe, prefix):
-        self.exe = exe
-        self.env = dict(os.environ, WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all")
-
-    def run(self, *args, data=b""):
-        return subprocess.run([WINE, self.exe, *args], input=data, env=self.env,
-                              capture_output=True, check=True).stdout.decode("utf-8")
 
 
 def script_word(text):
@@ -86,7 +76,7 @@ def key(name):
 
 def main():
     platform = Platform(sys.argv[1], sys.argv[2])
-    rows = [line.split("\t") for line in platform.run("list").splitlines()]
+    rows = [line.split("\t") for line in platform.run("list").decode("utf-8").splitlines()]
     # kind, name, ISO 639, ISO 3166, scripts, sort name, Monday, resolved
     names = {}
     specific_by_place = defaultdict(list)
@@ -100,7 +90,7 @@ def main():
     neutral = [(name, resolved) for name, (kind, resolved) in names.items()
                if kind == "neutral" and names.get(resolved, ("",))[0] == "specific"]
     differing = {}
-    for line in platform.run("alike", *(n for pair in neutral for n in pair)).splitlines():
+    for line in platform.run("alike", *(n for pair in neutral for n in pair)).decode("utf-8").splitlines():
         name, resolved, count = line.split("\t")
         differing[name] = int(count)
     table = {}
