@@ -1,6 +1,6 @@
 #include "TButton.h"
 
-#include "TApplication.h"
+#include "Command.h"
 
 TButton::TButton(const TComponentLayout& Layout, HWND Parent)
     // Neither a default nor a cancel button.
@@ -14,34 +14,10 @@ void TButton::Notify(WORD Code)
         Click();
 }
 
-namespace {
-
-// The busy cursor for as long as it lives: a command of a large text takes
-// seconds, with no message handled meanwhile.
-class BusyCursor {
-public:
-    BusyCursor()
-        : Before(SetCursor(LoadCursorW(nullptr, IDC_WAIT)))
-    {
-    }
-    ~BusyCursor() { SetCursor(Before); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    HCURSOR Before;
-};
-
-} // namespace
-
 void TButton::Click()
 {
-    // The cursor is back before a failure's error box shows.
-    try {
-        const BusyCursor Busy;
+    RunCommand(this, [this] {
         if (OnClick)
             OnClick(this);
-    } catch (...) {
-        Application->HandleException(this);
-    }
+    });
 }

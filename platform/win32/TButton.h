@@ -4,10 +4,8 @@
 
 #include <functional>
 
-// A push button whose click runs its OnClick handler. This is where a click
-// enters the program's own code, so a failure leaving the handler is caught
-// here and shown by the application: exceptions never travel through the
-// system's message dispatch.
+// A push button whose click runs its OnClick handler as one command (the
+// busy cursor meanwhile, a failure shown in the application's error box).
 class TButton final : public TControl {
 public:
     TButton(const TComponentLayout& Layout, HWND Parent);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "WinApi.h"
+
+#include <functional>
+
+class TObject;
+
+// The busy cursor for as long as it lives: a command of a large text takes
+// seconds, with no message handled meanwhile.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    HCURSOR Before;
+};
+
+// Runs Command where a user's action enters the program's own code (a
+// button's click): the busy cursor shows while it runs, and a failure
+// leaving it is shown by the application's error box once the cursor is
+// back. Exceptions never travel through the system's message dispatch.
+void RunCommand(TObject* Sender, const std::function<void()>& Command);
