@@ -37,9 +37,9 @@ public:
     void ReplaceText(QStringView NewText);
     // The same for a text in UTF-8, copied into the editor as it is.
     void ReplaceText(std::string_view NewUtf8);
-    // The same for the text Write writes, Bytes in all, encoded straight
-    // into the editor. Write reads the text being replaced where the undo
-    // step keeps it, as the editor's own is written over.
+    // The same for the UTF-8 text Write writes, Bytes in all, copied into
+    // the editor piece by piece. Write reads the text being replaced where
+    // the undo step keeps it, as the editor's own is written over.
     void ReplaceText(std::size_t Bytes, const TextWriter& Write);
     void EmptyUndoHistory();
 
