@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TStrings.h"
-
 #include <cstddef>
 
 namespace lindavo {
@@ -29,11 +27,5 @@ void ForEachLine(const TextView& Text, LineFunction&& Line)
     if (Start < Text.size())
         Line(Start, Text.size() - Start);
 }
-
-// Every line of Lines, in order, each followed by CR LF, in UTF-16, written
-// to Out, which has room for WrittenLength(Lines) code units: no room beyond
-// the text is ever taken, as growing a string would.
-std::size_t WrittenLength(const TStrings& Lines);
-void WriteLinesTo(const TStrings& Lines, char16_t* Out);
 
 } // namespace lindavo

@@ -138,6 +138,19 @@ Utf8Decoded DecodeUtf8(std::string_view Bytes)
     return Result;
 }
 
+std::string WellFormedUtf8(std::string_view Bytes, SurrogateForms Forms)
+{
+    std::string Text;
+    Text.reserve(Bytes.size());
+    while (const std::optional<std::size_t> Bad = FirstInvalidUtf8(Bytes, Forms)) {
+        Text.append(Bytes.substr(0, *Bad));
+        Text.append("\xEF\xBF\xBD");
+        Bytes.remove_prefix(*Bad + 1);
+    }
+    Text.append(Bytes);
+    return Text;
+}
+
 std::size_t Utf16Length(std::string_view Bytes)
 {
     // One code unit for each byte that starts a character, two for each

@@ -41,6 +41,10 @@ std::u16string_view DecodedLine(std::string_view Line);
 // nothing; nothing is decoded.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view Bytes, SurrogateForms Forms = SurrogateForms::Refused);
 
+// Bytes with each byte that does not start a well-formed sequence replaced
+// by U+FFFD: the text as an editor shows bytes that are not UTF-8.
+std::string WellFormedUtf8(std::string_view Bytes, SurrogateForms Forms);
+
 // The UTF-16 length of Bytes, which are well-formed (either form of
 // surrogates).
 std::size_t Utf16Length(std::string_view Bytes);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -17,6 +18,9 @@ namespace {
 using lindavo::SurrogateForms;
 
 constexpr std::size_t MaxBytes = std::numeric_limits<std::uint32_t>::max();
+// The written lines go to the writer's sink in pieces of about this size, a
+// longer line alone: one call for many short lines.
+constexpr std::size_t WrittenPiece = std::size_t{64} << 10;
 
 // Whether any of the eight bytes of Word is Byte.
 bool HoldsByte(std::uint64_t Word, unsigned char Byte)
@@ -66,24 +70,62 @@ std::size_t TStringList::Count() const
 std::string_view TStringList::Get(std::size_t Index) const
 {
     const std::size_t Start = Starts.at(Index);
-    const std::string_view Lines = CurrentText();
-    return Lines.substr(Start, LineEnd(Lines, Start) - Start);
+    return Text.substr(Start, LineEnd(Text, Start) - Start);
 }
 
-TObject* TStringList::GetObject(std::size_t Index) const
+void TStringList::Assign(const TStrings& Lines)
 {
-    if (Index >= Starts.size())
-        throw std::out_of_range("TStringList::GetObject");
-    return Objects.empty() ? nullptr : Objects[Index];
+    const std::string_view Held = Lines.Text();
+    if (SetTextView(Held))
+        SetText(lindavo::WellFormedUtf8(Held, SurrogateForms::Kept));
 }
 
-void TStringList::Assign(const TStrings& Source)
+void TStringList::AssignTo(TStrings& Lines) const
 {
-    if (&Source != this)
-        Source.AssignTo(*this);
+    const std::string_view Current = Lines.Text();
+    if (WrittenAs(Current))
+        return;
+    const bool ReadInPlace = !Text.empty() && Text.data() == Current.data() && Text.size() == Current.size();
+    std::size_t Bytes = 0;
+    for (std::size_t I = 0, N = Count(); I < N; ++I)
+        Bytes += Get(I).size() + 2;
+    Lines.SetText(Bytes, [this, ReadInPlace](std::string_view Held, const TextSink& Out) {
+        const std::string_view From = ReadInPlace ? Held : Text;
+        std::string Piece;
+        Piece.reserve(WrittenPiece);
+        for (const std::uint32_t Start : Starts) {
+            const std::string_view Line = From.substr(Start, LineEnd(From, Start) - Start);
+            if (Piece.size() + Line.size() + 2 > WrittenPiece && !Piece.empty()) {
+                Out(Piece);
+                Piece.clear();
+            }
+            if (Line.size() + 2 > WrittenPiece) {
+                Out(Line);
+                Out("\r\n");
+                continue;
+            }
+            Piece.append(Line);
+            Piece.append("\r\n");
+        }
+        if (!Piece.empty())
+            Out(Piece);
+    });
 }
 
-void TStringList::Add(std::string_view Line, TObject* Object)
+bool TStringList::WrittenAs(std::string_view Written) const
+{
+    std::size_t At = 0;
+    for (std::size_t I = 0, N = Count(); I < N; ++I) {
+        const std::string_view Line = Get(I);
+        if (Written.size() - At < Line.size() + 2 || Written.substr(At, Line.size()) != Line
+            || Written.substr(At + Line.size(), 2) != "\r\n")
+            return false;
+        At += Line.size() + 2;
+    }
+    return At == Written.size();
+}
+
+void TStringList::Add(std::string_view Line)
 {
     if (LineEnd(Line, 0) != Line.size())
         throw std::invalid_argument(lindavo::CoreTexts::BreakInLine);
@@ -96,11 +138,6 @@ void TStringList::Add(std::string_view Line, TObject* Object)
     Chars.append(Line);
     Chars += '\n';
     Text = Chars;
-    // The first object given makes room for the empty ones before it.
-    if (Object || !Objects.empty()) {
-        Objects.resize(Starts.size(), nullptr);
-        Objects.push_back(Object);
-    }
     Starts.push_back(static_cast<std::uint32_t>(Start));
 }
 
@@ -116,14 +153,6 @@ std::optional<std::size_t> TStringList::SetTextView(std::string_view NewText, Su
 {
     Clear();
     Text = NewText;
-    return ReadText(Forms);
-}
-
-std::optional<std::size_t> TStringList::SetTextView(const lindavo::MovingText& NewText, SurrogateForms Forms)
-{
-    Clear();
-    Text = NewText.View();
-    Moving = &NewText;
     return ReadText(Forms);
 }
 
@@ -148,10 +177,8 @@ std::optional<std::size_t> TStringList::ReadText(SurrogateForms Forms)
 
 void TStringList::Own()
 {
-    const std::string_view Current = CurrentText();
-    Moving = nullptr;
-    if (Current.data() != Chars.data() || Current.size() != Chars.size())
-        Chars.assign(Current);
+    if (Text.data() != Chars.data() || Text.size() != Chars.size())
+        Chars.assign(Text);
     // The last line may end where the text does.
     if (!Chars.empty() && Chars.back() != '\n' && Chars.back() != '\r')
         Chars += '\n';
@@ -169,10 +196,8 @@ void TStringList::Reserve(std::size_t LineCount, std::size_t ByteCount)
 void TStringList::Clear()
 {
     Text = {};
-    Moving = nullptr;
     std::string().swap(Chars);
     lindavo::LargeVector<std::uint32_t>().swap(Starts);
-    std::vector<TObject*>().swap(Objects);
 }
 
 void TStringList::Sort()
@@ -203,8 +228,6 @@ int TStringList::CompareStrings(std::string_view S1, std::string_view S2) const
 void TStringList::ExchangeItems(std::size_t I, std::size_t J)
 {
     std::swap(Starts.at(I), Starts.at(J));
-    if (!Objects.empty())
-        std::swap(Objects[I], Objects[J]);
     if (Keys)
         Keys->Exchange(I, J);
 }

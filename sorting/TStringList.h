@@ -2,7 +2,6 @@
 
 #include "LargeBuffers.h"
 #include "LineCollation.h"
-#include "MovingText.h"
 #include "QuickSort.h"
 #include "SortFilterUtf8.h"
 #include "SortKeys.h"
@@ -14,18 +13,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// The line list behind "Trier": lines with an object reference each, ordered
-// alphabetically (letter case ignored) for the user's locale on request. Any
-// number of equal lines is accepted.
+// The line list behind "Trier": lines ordered alphabetically (letter case
+// ignored) for the user's locale on request. Any number of equal lines is
+// accepted.
 //
 // Lines are held in UTF-8, in one text: the list's own, or one it reads in
-// place (SetTextView), so that a large text need not be held twice. Beside
+// place (SetTextView, Assign), so that a large text need not be held twice. Beside
 // the text, a line takes 4 bytes (where it starts: it ends at the next line
 // break, as no line holds one), as a list may hold millions of short lines;
 // the text is therefore kept below 4 GiB.
-class TStringList final : public TStrings {
+class TStringList {
 public:
     // Orders lines with the user's locale.
     TStringList();
@@ -35,27 +33,33 @@ public:
     TStringList(const TStringList&) = delete;
     TStringList& operator=(const TStringList&) = delete;
 
-    std::size_t Count() const override;
-    std::string_view Get(std::size_t Index) const override;
-    TObject* GetObject(std::size_t Index) const override;
+    std::size_t Count() const;
+    // The line at Index in UTF-8 (a lone UTF-16 surrogate in its 3-byte
+    // form), without its line break; valid until the list changes.
+    std::string_view Get(std::size_t Index) const;
 
-    // Empties the list, then appends Source's lines with their objects.
-    void Assign(const TStrings& Source) override;
+    // Makes the lines of Lines' text the whole list, read in place: the text
+    // must neither change nor go while the list reads it, but for the
+    // replacement AssignTo makes. Bytes that are not UTF-8 (only an editor's
+    // own) are read as U+FFFD, from a copy.
+    void Assign(const TStrings& Lines);
+    // Makes every line, each followed by CR LF, the whole text of Lines, as
+    // one step; nothing when that is its text already, as "Coller" of the
+    // same text is nothing. Lines read in place from Lines' own text are
+    // read again from the text the replacement keeps.
+    void AssignTo(TStrings& Lines) const;
+
     // Appends Line, UTF-8 as Get gives it and without line break; anything
     // else is refused with std::invalid_argument.
-    void Add(std::string_view Line, TObject* Object = nullptr);
+    void Add(std::string_view Line);
     // Makes the lines of Text, cut by the editing area's rule, the whole
-    // list, without objects. On text that is not UTF-8 (as Get gives it, or
+    // list. On text that is not UTF-8 (as Get gives it, or
     // strictly so if Forms refuses surrogates) the list stays empty and the
     // offset of the first bad byte is returned.
     std::optional<std::size_t> SetText(std::string Text, lindavo::SurrogateForms Forms = lindavo::SurrogateForms::Kept);
     // The same, reading Text where it is: the list points into it, so it
     // must neither change nor go while the list does.
     std::optional<std::size_t> SetTextView(std::string_view Text,
-                                           lindavo::SurrogateForms Forms = lindavo::SurrogateForms::Kept);
-    // The same for a text its owner may move while the list reads it: the
-    // lines are read wherever Text says it stands.
-    std::optional<std::size_t> SetTextView(const lindavo::MovingText& Text,
                                            lindavo::SurrogateForms Forms = lindavo::SurrogateForms::Kept);
     // Empties the list and gives its memory back.
     void Clear();
@@ -90,7 +94,7 @@ public:
     // −1, 0 or +1: the list's alphabetical order of two lines (as Get gives them).
     int CompareStrings(std::string_view S1, std::string_view S2) const;
 
-    // Swaps the entries at I and J, line and object together.
+    // Swaps the lines at I and J.
     void ExchangeItems(std::size_t I, std::size_t J);
 
 private:
@@ -99,19 +103,16 @@ private:
     // Makes the text the list's own, ending with a line break, so that
     // lines can be added after it.
     void Own();
-    std::string_view CurrentText() const { return Moving ? Moving->View() : Text; }
+    // Whether Written is every line, each followed by CR LF. Stops at the
+    // first difference.
+    bool WrittenAs(std::string_view Written) const;
 
     const lindavo::LineCollation* Collation;
     // The list's own text.
     std::string Chars;
-    // What the lines are in: Chars, a text read in place, or (when Moving
-    // is set) the text Moving says, read in place.
+    // What the lines are in: Chars, or a text read in place.
     std::string_view Text;
-    const lindavo::MovingText* Moving = nullptr;
     lindavo::LargeVector<std::uint32_t> Starts;
-    // Empty while every object is empty, as it always is for "Trier";
-    // otherwise one per entry.
-    std::vector<TObject*> Objects;
     // The keys of the lines while Sort runs, exchanged along with them.
     lindavo::SortKeys* Keys = nullptr;
 };

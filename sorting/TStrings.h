@@ -1,30 +1,31 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
-// Whatever travels with a line in a list. The lists never own or look at it.
-class TObject;
-class TStringList;
+// Where a writer hands on the text it writes, piece by piece, in UTF-8.
+using TextSink = std::function<void(std::string_view Piece)>;
 
-// A read/write view of lines of text: the line list and the editing area's
-// line view both offer it, so either can fill the other.
+// Writes a new text to Out. Held is the text being replaced: the very bytes
+// TStrings::Text gave, where they now stand (an editing area keeps them for
+// its undo step while it writes over its own). Whatever was read in place
+// from Text is read again from Held.
+using TextWriter = std::function<void(std::string_view Held, const TextSink& Out)>;
+
+// The text of an editing area as a line list reads and writes it (a memo's
+// Lines): viewed where it is held, and replaced whole from a writer.
 class TStrings {
 public:
     virtual ~TStrings() = default;
 
-    virtual std::size_t Count() const = 0;
-    // The line at Index in UTF-8 (a lone UTF-16 surrogate in its 3-byte
-    // form), without its line break; valid until this object changes.
-    virtual std::string_view Get(std::size_t Index) const = 0;
-    virtual TObject* GetObject(std::size_t Index) const = 0;
-
-    // Replaces the whole content with the lines (and objects) of Source.
-    virtual void Assign(const TStrings& Source) = 0;
-    // Makes List hold exactly these lines and objects. An editing area
-    // reads its text straight into the list, rather than through a copy of
-    // its text that Get would need.
-    virtual void AssignTo(TStringList& List) const;
+    // The whole text in UTF-8 (an editor may also hold bytes that are not),
+    // every line break as held; valid until the text changes. Reading it
+    // changes nothing, the undo history included.
+    virtual std::string_view Text() const = 0;
+    // Makes the text Write writes, Bytes in all, the whole text, as one undo
+    // step and one redraw.
+    virtual void SetText(std::size_t Bytes, const TextWriter& Write) = 0;
 
 protected:
     TStrings() = default;

@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
-#include "TClipboard.h"
-#include "TMemo.h"
+#include "Platform.h"
 #include "TStringList.h"
 
 #include <string>
@@ -18,10 +17,12 @@ void TForm1::Button1Click(SenderObject*)
 
 void TForm1::Button2Click(SenderObject*)
 {
+    // The list reads the lines where the editor holds them and writes them
+    // back as one undo step; a text already sorted is left as it is.
     TStringList List;
     List.Assign(Memo1->Lines());
     List.Sort();
-    Memo1->Lines().Assign(List);
+    List.AssignTo(Memo1->Lines());
 }
 
 void TForm1::Button3Click(SenderObject*)

@@ -4,6 +4,7 @@
 #include "TApplication.h"
 #include "TButton.h"
 #include "TMemo.h"
+#include "TStringList.h"
 #include "Unit1.h"
 #include "WindowSetUp.h"
 
@@ -70,7 +71,9 @@ void Trier(benchmark::State& State)
         State.ResumeTiming();
         W.ClickAndRedraw(W.Form.Button2);
     }
-    State.counters["lines"] = static_cast<double>(W.Form.Memo1->Lines().Count());
+    TStringList Sorted;
+    Sorted.Assign(W.Form.Memo1->Lines());
+    State.counters["lines"] = static_cast<double>(Sorted.Count());
 }
 BENCHMARK(Trier)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

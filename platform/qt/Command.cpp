@@ -6,19 +6,15 @@
 
 #include <malloc.h>
 
-namespace {
+BusyCursor::BusyCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-// The busy cursor for as long as it lives: a command of a large text takes
-// seconds, with no event handled meanwhile.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-} // namespace
+BusyCursor::~BusyCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
 
 void RunCommand(QObject* Sender, const std::function<void()>& Command)
 {

@@ -10,7 +10,7 @@ TClipboard::TClipboard(std::unique_ptr<SystemClipboard> System)
 {
 }
 
-std::string TClipboard::AsText() const
+std::string TClipboard::AsText()
 {
     return PasteText(QClipboard::Clipboard).value_or(std::string());
 }

@@ -18,7 +18,7 @@ public:
     explicit TClipboard(std::unique_ptr<SystemClipboard> System);
 
     // The clipboard's text up to its first NUL; empty when it holds no text.
-    std::string AsText() const;
+    std::string AsText();
     // The text for the editing area's own paste: of the clipboard or of the
     // mouse selection, up to its first NUL; nothing when it holds no text.
     // Fails as AsText does.

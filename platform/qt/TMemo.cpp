@@ -93,7 +93,6 @@ TMemo::TMemo(QWidget* Parent)
     QWidget::setFont(QFont());
     ApplyFont();
     connect(this, &QsciScintilla::textChanged, this, [this] {
-        LineView.Invalidate();
         // Once something new is done, the editor can redo nothing.
         if (!SendScintilla(SCI_CANREDO))
             Replaced.DropUndone();
@@ -130,29 +129,29 @@ bool TMemo::HoldsText(std::string_view Utf8) const
 
 void TMemo::ReplaceText(QStringView NewText)
 {
-    ReplaceText(Utf8Size(NewText), [NewText](Utf8Pieces& Pieces) { Pieces.Add(NewText); });
+    Replace(Utf8Size(NewText), [NewText](std::string_view, Utf8Pieces& Pieces) { Pieces.Add(NewText); });
 }
 
 void TMemo::ReplaceText(std::string_view NewUtf8)
 {
     const QByteArrayView Bytes(NewUtf8.data(), static_cast<qsizetype>(NewUtf8.size()));
-    ReplaceText(Bytes.size(), [Bytes](Utf8Pieces& Pieces) { Pieces.AddUtf8(Bytes); });
+    Replace(Bytes.size(), [Bytes](std::string_view, Utf8Pieces& Pieces) { Pieces.AddUtf8(Bytes); });
 }
 
-const lindavo::MovingText& TMemo::TextInPlace()
+void TMemo::ReplaceText(std::size_t Bytes, const TextWriter& Write)
 {
-    InPlace.Set(Utf8Text());
-    return InPlace;
+    Replace(static_cast<qsizetype>(Bytes), [&Write](std::string_view Held, Utf8Pieces& Pieces) {
+        Write(Held, [&Pieces](std::string_view Piece) {
+            Pieces.AddUtf8(QByteArrayView(Piece.data(), static_cast<qsizetype>(Piece.size())));
+        });
+    });
 }
 
-void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write)
+void TMemo::Replace(qsizetype NewBytes, const std::function<void(std::string_view Held, Utf8Pieces&)>& Write)
 {
     const std::string_view Held = Utf8Text();
     MakeRoomForUndo(static_cast<qsizetype>(Held.size()));
     ReplacedText Removed = ReplacedTextOf(Held);
-    // The undo step keeps these bytes (a move keeps them where they are).
-    if (InPlace.View().data() == Held.data())
-        InPlace.Set(std::string_view(Removed.data(), Removed.size()));
     // The step is recorded on every path out: a replacement cut short
     // can still be undone.
     const auto Record = qScopeGuard([this, &Removed] {
@@ -160,7 +159,7 @@ void TMemo::ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&
     });
     Rewrite(NewBytes, [&Write, &Removed](const ByteSink& Sink) {
         Utf8Pieces Pieces(Sink);
-        Write(Pieces);
+        Write(std::string_view(Removed.data(), Removed.size()), Pieces);
         Pieces.Finish();
     });
 }
@@ -187,7 +186,6 @@ void TMemo::Rewrite(qsizetype NewBytes, const std::function<void(const ByteSink&
         });
         SendScintilla(SCI_GOTOPOS, 0UL);
     }
-    LineView.Invalidate();
     if (Quiet) {
         emit textChanged();
         if (SendScintilla(SCI_GETLINECOUNT) != LinesBefore)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MovingText.h"
 #include "ReplacedTexts.h"
 #include "TMemoStrings.h"
+#include "TStrings.h"
 #include "Utf8Pieces.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -37,23 +37,10 @@ public:
     void ReplaceText(QStringView NewText);
     // The same for a text in UTF-8, copied into the editor as it is.
     void ReplaceText(std::string_view NewUtf8);
-    // The same for the text that Write hands to its pieces, NewBytes of
-    // UTF-8 in all, encoded straight into the editor. Write may read the
-    // text being replaced through TextInPlace: it then stands in the copy
-    // the undo step keeps, as the editor's own is written over.
-    void ReplaceText(qsizetype NewBytes, const std::function<void(Utf8Pieces&)>& Write);
-    // The whole text as Utf8Text gives it, for lists to read in place until
-    // the text changes, including while ReplaceText writes over it.
-    const lindavo::MovingText& TextInPlace();
-
-    // Makes room in the undo history for a whole-text replacement that
-    // removes StepBytes of text: a replacement keeps only the text it
-    // removed. The history keeps such steps while together they hold at
-    // most the undo budget; past that, every older step is dropped (the
-    // editor can only drop all of them), so the latest replacement can
-    // always be undone and the history holds at most max(budget, latest
-    // step) plus what was typed since.
-    void MakeRoomForUndo(qsizetype StepBytes);
+    // The same for the UTF-8 text Write writes, Bytes in all, copied into
+    // the editor piece by piece. Write reads the text being replaced where
+    // the undo step keeps it, as the editor's own is written over.
+    void ReplaceText(std::size_t Bytes, const TextWriter& Write);
     void EmptyUndoHistory();
 
     TMemoStrings& Lines() { return LineView; }
@@ -72,6 +59,18 @@ protected:
 private:
     using ByteSink = std::function<void(QByteArrayView Bytes)>;
 
+    // Makes the text that Write hands to its pieces, NewBytes in all, the
+    // whole text as one undo step; Write gets the text being replaced.
+    void Replace(qsizetype NewBytes, const std::function<void(std::string_view Held, Utf8Pieces&)>& Write);
+    // Makes room in the undo history for a whole-text replacement that
+    // removes StepBytes of text: a replacement keeps only the text it
+    // removed. The history keeps such steps while together they hold at
+    // most the undo budget; past that, every older step is dropped (the
+    // editor can only drop all of them), so the latest replacement can
+    // always be undone and the history holds at most max(budget, latest
+    // step) plus what was typed since.
+    void MakeRoomForUndo(qsizetype StepBytes);
+
     // Makes the text that Write hands on, NewBytes in all, the whole text,
     // outside the undo history.
     void Rewrite(qsizetype NewBytes, const std::function<void(const ByteSink&)>& Write);
@@ -84,7 +83,6 @@ private:
     void InsertAtSelection(const std::string& Utf8);
 
     TMemoStrings LineView{*this};
-    lindavo::MovingText InPlace;
     // The undo budget: 64 MiB of removed text.
     ReplacedTexts Replaced{std::size_t{64} << 20};
     struct StepDone {

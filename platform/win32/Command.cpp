@@ -2,25 +2,15 @@
 
 #include "TApplication.h"
 
-namespace {
+BusyCursor::BusyCursor()
+    : Before(SetCursor(LoadCursorW(nullptr, IDC_WAIT)))
+{
+}
 
-// The busy cursor for as long as it lives: a command of a large text takes
-// seconds, with no message handled meanwhile.
-class BusyCursor {
-public:
-    BusyCursor()
-        : Before(SetCursor(LoadCursorW(nullptr, IDC_WAIT)))
-    {
-    }
-    ~BusyCursor() { SetCursor(Before); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    HCURSOR Before;
-};
-
-} // namespace
+BusyCursor::~BusyCursor()
+{
+    SetCursor(Before);
+}
 
 void RunCommand(TObject* Sender, const std::function<void()>& Command)
 {

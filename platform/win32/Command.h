@@ -1,8 +1,23 @@
 #pragma once
 
+#include "WinApi.h"
+
 #include <functional>
 
 class TObject;
+
+// The busy cursor for as long as it lives: a command of a large text takes
+// seconds, with no message handled meanwhile.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    HCURSOR Before;
+};
 
 // Runs Command where a user's action enters the program's own code (a
 // button's click, the editing area's paste): the busy cursor shows while it

@@ -81,9 +81,11 @@ std::wstring TMemo::Text() const
     return Caption();
 }
 
-std::string TMemo::Utf8Text() const
+std::string_view TMemo::Utf8Text() const
 {
-    return ToUtf8(Text());
+    if (!Utf8Copy)
+        Utf8Copy = ToUtf8(Text());
+    return *Utf8Copy;
 }
 
 bool TMemo::HoldsText(std::string_view Utf8) const
@@ -94,6 +96,16 @@ bool TMemo::HoldsText(std::string_view Utf8) const
 void TMemo::ReplaceText(std::string_view NewUtf8)
 {
     ReplaceAll(FromUtf8(NewUtf8));
+}
+
+void TMemo::ReplaceText(std::size_t Bytes, const TextWriter& Write)
+{
+    std::string NewUtf8;
+    NewUtf8.reserve(Bytes);
+    Write(Utf8Text(), [&NewUtf8](std::string_view Piece) { NewUtf8.append(Piece); });
+    std::wstring NewText = FromUtf8(NewUtf8);
+    std::string().swap(NewUtf8);
+    ReplaceAll(NewText);
 }
 
 void TMemo::ReplaceAll(const std::wstring& NewText)
@@ -148,7 +160,7 @@ LRESULT CALLBACK TMemo::Subclass(HWND Window, UINT Message, WPARAM WParam, LPARA
         }
         // Every other message (typing, undo, WM_SETTEXT from anywhere) may
         // change the text.
-        reinterpret_cast<TMemo*>(Memo)->LineView.Invalidate();
+        reinterpret_cast<TMemo*>(Memo)->Utf8Copy.reset();
         break;
     }
     return DefSubclassProc(Window, Message, WParam, LParam);

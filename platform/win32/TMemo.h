@@ -2,9 +2,11 @@
 
 #include "TControl.h"
 #include "TMemoStrings.h"
+#include "TStrings.h"
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,14 +20,18 @@ public:
 
     // The whole text, every line break as held.
     std::wstring Text() const;
-    // The same in UTF-8, as the window's code sees text on every platform.
-    std::string Utf8Text() const;
+    // The same in UTF-8, as the window's code sees text on every platform:
+    // a copy made on first use, valid until the control gets a message.
+    std::string_view Utf8Text() const;
     // Whether the whole text is Utf8.
     bool HoldsText(std::string_view Utf8) const;
     // Makes NewUtf8 the whole text as one undo step (Ctrl+Z brings back the
     // text from before) and one redraw. Throws EOutOfResources when the
     // control does not take it.
     void ReplaceText(std::string_view NewUtf8);
+    // The same for the text Write writes, Bytes in all; Write reads the text
+    // being replaced in the copy Utf8Text gave.
+    void ReplaceText(std::size_t Bytes, const TextWriter& Write);
     // The same for a text in UTF-16.
     void ReplaceAll(const std::wstring& NewText);
 
@@ -40,4 +46,5 @@ private:
                                      DWORD_PTR Memo);
 
     TMemoStrings LineView{*this};
+    mutable std::optional<std::string> Utf8Copy;
 };

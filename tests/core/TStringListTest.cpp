@@ -1,21 +1,17 @@
+#include "EditorText.h"
 #include "TStringList.h"
 #include "TestCollations.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The lists only carry object references; any address will do.
-class TObject {};
-
 namespace {
 
-
-std::vector<std::string> LinesOf(const TStrings& List)
+std::vector<std::string> LinesOf(const TStringList& List)
 {
     std::vector<std::string> Lines;
     for (std::size_t I = 0; I < List.Count(); ++I)
@@ -27,46 +23,23 @@ class TStringListTest : public testing::Test {
 protected:
     TStringListTest()
     {
-        const std::array<std::string_view, 4> Lines {"poire", "Abricot", "", "pomme"};
-        for (std::size_t I = 0; I < Lines.size(); ++I)
-            List.Add(Lines[I], &Objects[I]);
+        for (const std::string_view Line : {"poire", "Abricot", "", "pomme"})
+            List.Add(Line);
     }
 
-    std::array<TObject, 4> Objects;
     TStringList List {French()};
 };
 
-TEST_F(TStringListTest, SortMovesObjectsWithTheirLines)
+TEST_F(TStringListTest, SortOrdersTheLines)
 {
     List.Sort();
     EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"", "Abricot", "poire", "pomme"}));
-    EXPECT_EQ(List.GetObject(0), &Objects[2]);
-    EXPECT_EQ(List.GetObject(1), &Objects[1]);
-    EXPECT_EQ(List.GetObject(2), &Objects[0]);
-    EXPECT_EQ(List.GetObject(3), &Objects[3]);
 }
 
-TEST_F(TStringListTest, ExchangeItemsSwapsLineAndObject)
+TEST_F(TStringListTest, ExchangeItemsSwapsLines)
 {
     List.ExchangeItems(0, 3);
-    EXPECT_EQ(List.Get(0), "pomme");
-    EXPECT_EQ(List.GetObject(0), &Objects[3]);
-    EXPECT_EQ(List.Get(3), "poire");
-    EXPECT_EQ(List.GetObject(3), &Objects[0]);
-}
-
-TEST_F(TStringListTest, AssignReplacesWithCopies)
-{
-    TStringList Copy(French());
-    Copy.Add("ancienne ligne");
-    Copy.Assign(List);
-    EXPECT_EQ(LinesOf(Copy), LinesOf(List));
-    EXPECT_EQ(Copy.GetObject(1), &Objects[1]);
-    // The copy owns its text: changing the source leaves it alone.
-    List.Clear();
-    EXPECT_EQ(Copy.Get(0), "poire");
-    Copy.Assign(Copy);
-    EXPECT_EQ(Copy.Count(), 4u);
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"pomme", "Abricot", "", "poire"}));
 }
 
 TEST_F(TStringListTest, CustomSortUsesTheGivenOrder)
@@ -77,7 +50,6 @@ TEST_F(TStringListTest, CustomSortUsesTheGivenOrder)
         return A < B ? -1 : (A > B ? 1 : 0);
     });
     EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"", "pomme", "poire", "Abricot"}));
-    EXPECT_EQ(List.GetObject(3), &Objects[1]);
 }
 
 TEST_F(TStringListTest, CompareStringsIgnoresCaseOnly)
@@ -199,24 +171,54 @@ TEST(TStringListAddTest, AddsAfterATextEndingWithoutBreak)
     EXPECT_EQ(Text, "poire\r\nabricot");
 }
 
-// An editing area copies its text aside, then writes its new text over the
-// old one, while a sorted list of that text is being written back: the list
-// reads the lines where the owner says they now stand.
-TEST(TStringListInPlaceTest, ReadsAMovingTextWhereItNowStands)
+std::string Numbered(int From, int To, int Step)
 {
-    std::string Editor = "poire\r\nabricot\r\nfigue\r\n";
-    lindavo::MovingText InPlace;
-    InPlace.Set(Editor);
-    TStringList List(French());
-    ASSERT_EQ(List.SetTextView(InPlace), std::nullopt);
-    List.Sort();
-    const std::string Kept = Editor;
-    InPlace.Set(Kept);
-    std::fill(Editor.begin(), Editor.end(), 'x');
-    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"abricot", "figue", "poire"}));
-    List.Add("datte");
-    InPlace.Set({});
-    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"abricot", "figue", "poire", "datte"}));
+    std::string Text;
+    for (int N = From; N != To; N += Step)
+        Text += "ligne " + std::to_string(N) + "\r\n";
+    return Text;
 }
+
+struct EditorCase {
+    const char* Name;
+    std::string Before;
+    std::string After;
+    bool Replaced;
+};
+
+class TStringListEditorTest : public testing::TestWithParam<EditorCase> {};
+
+// "Trier" on an editing area's text: read in place, sorted, written back as
+// one step that keeps the text it replaced. The editor spoils its old bytes
+// as it writes, so lines still read there would come out wrong.
+TEST_P(TStringListEditorTest, SortsTheTextWhereItIsHeld)
+{
+    const EditorCase& C = GetParam();
+    EditorText Memo(C.Before);
+    TStringList List(French());
+    List.Assign(Memo);
+    List.Sort();
+    List.AssignTo(Memo);
+    EXPECT_TRUE(Memo.Text() == C.After);
+    EXPECT_EQ(Memo.Steps(), C.Replaced ? 1 : 0);
+    if (C.Replaced) {
+        EXPECT_TRUE(Memo.Replaced() == C.Before) << "the undo step does not keep the text it replaced";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TStringListEditorTest, testing::Values(
+    EditorCase {"Shuffled", "poire\r\nabricot\r\nfigue\r\n", "abricot\r\nfigue\r\npoire\r\n", true},
+    EditorCase {"SortedWithCrLf", "\r\nabricot\r\nfigue\r\n", "\r\nabricot\r\nfigue\r\n", false},
+    EditorCase {"SortedWithoutFinalBreak", "abricot\r\npoire", "abricot\r\npoire\r\n", true},
+    EditorCase {"SortedWithLoneBreaks", "a\nb\rc\r\n", "a\r\nb\r\nc\r\n", true},
+    EditorCase {"Empty", "", "", false},
+    EditorCase {"OnlyABreak", "\r\n", "\r\n", false},
+    // Bytes that are not UTF-8 are sorted as U+FFFD; the undo step keeps them.
+    EditorCase {"BytesNotUtf8", "b\xFF\r\na\xC3", "a\xEF\xBF\xBD\r\nb\xEF\xBF\xBD\r\n", true},
+    // Lines longer than a piece of the writer's output, and many pieces.
+    EditorCase {"LongLines", std::string(70000, 'z') + "\r\n" + std::string(70000, 'y') + "\r\na",
+                "a\r\n" + std::string(70000, 'y') + "\r\n" + std::string(70000, 'z') + "\r\n", true},
+    EditorCase {"ManyPieces", Numbered(29999, 9999, -1), Numbered(10000, 30000, 1), true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

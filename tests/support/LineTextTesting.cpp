@@ -1,5 +1,6 @@
 #include "LineTextTesting.h"
 
+#include "EditorText.h"
 #include "LineText.h"
 #include "SortFilterUtf8.h"
 #include "TStringList.h"
@@ -20,10 +21,12 @@ void SetLines(TStringList& List, std::u16string_view Text)
     List.SetText(std::move(Bytes));
 }
 
-std::u16string WriteLines(const TStrings& Lines)
+std::u16string WriteLines(const TStringList& Lines)
 {
-    std::u16string Text(WrittenLength(Lines), u'\0');
-    WriteLinesTo(Lines, Text.data());
+    EditorText Written;
+    Lines.AssignTo(Written);
+    std::u16string Text(Utf16Length(Written.Text()), u'\0');
+    DecodeWellFormedUtf8(Written.Text(), Text.data());
     return Text;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LineCollation.h"
-#include "TStrings.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +19,7 @@ std::vector<std::u16string_view> ReadLines(std::u16string_view Text);
 void SetLines(TStringList& List, std::u16string_view Text);
 
 // Every line of Lines, in order, each followed by CR LF.
-std::u16string WriteLines(const TStrings& Lines);
+std::u16string WriteLines(const TStringList& Lines);
 
 // Read, order and write back: the text the "Trier" command leaves behind.
 std::u16string SortedText(std::u16string_view Text, const LineCollation& Collation);

@@ -311,6 +311,23 @@ TEST_F(Commands, UndoHistoryDropsItsOldestStepsPastItsBudget)
     EXPECT_FALSE(Form.Memo1->isUndoAvailable());
 }
 
+// A "Trier" that changes nothing leaves the undo history as it was, even when
+// a replacement of the text would have had to drop it for room.
+TEST_F(Commands, SortThatChangesNothingKeepsTheUndoHistory)
+{
+    const QString A = (QString(62, u'a') + u"\r\n"_s).repeated(33 << 14);
+    const QString Sorted = u"b\r\n"_s.repeated(33 << 14) + (QString(61, u'c') + u"\r\n"_s).repeated(33 << 14);
+    SetMemoText(A);
+    Board->Text = Sorted;
+    Click(Form.Button1);
+    ASSERT_TRUE(Form.Memo1->isUndoAvailable());
+    QSignalSpy Changes(Form.Memo1, &QsciScintilla::textChanged);
+    EXPECT_EQ(Click(Form.Button2), std::nullopt);
+    EXPECT_EQ(Changes.count(), 0);
+    Form.Memo1->undo();
+    EXPECT_TRUE(Form.Memo1->Text() == A) << "the undo history was dropped";
+}
+
 // Undo and redo walk back and forth through replacements and what was typed
 // between them, each step exactly.
 TEST_F(Commands, UndoAndRedoWalkThroughReplacementsAndTyping)

@@ -2,7 +2,6 @@
 #include "FakeClipboard.h"
 #include "TButton.h"
 #include "TMemo.h"
-#include "TStringList.h"
 #include "Unit1.h"
 #include "WindowSetUp.h"
 
@@ -110,40 +109,18 @@ TEST_F(Memo, DroppingTextFromElsewhereKeepsLineBreaksUnconverted)
     EXPECT_EQ(Box.Text(), u"[a\nb\rc\r\nd]"_s);
 }
 
-TEST_F(Memo, LinesFollowTheTextAsItChanges)
+// Bytes that are not UTF-8 can only come from the editor itself: "Trier"
+// sorts them as U+FFFD, and undoing it gives back the very bytes.
+TEST_F(Memo, SortingBytesThatAreNotUtf8KeepsThemForUndo)
 {
-    Box.ReplaceText(u"un\rdeux\n"_s);
-    TStrings& Lines = Box.Lines();
-    ASSERT_EQ(Lines.Count(), 2u);
-    EXPECT_EQ(Lines.Get(1), "deux");
-    QTest::keyClicks(&Box, u"x"_s);
-    ASSERT_EQ(Lines.Count(), 2u);
-    EXPECT_EQ(Lines.Get(0), "xun");
-    EXPECT_EQ(Lines.GetObject(0), nullptr);
-}
-
-TEST_F(Memo, ListReadsTheSameLinesAsTheLineView)
-{
-    // Bytes that are not UTF-8 can only come from the editor itself; the
-    // list reads them as the line view does, as U+FFFD.
-    const std::string_view Held = "\xC3\xA9t\xE9\r\n\xFF\r\xF0\x9D\x84\x9E\nfin";
+    const std::string_view Held = "b\xFF\r\na\xE9";
     Box.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     Box.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(Held.size()), Held.data());
-    TStringList List;
-    List.Assign(Box.Lines());
-    ASSERT_EQ(List.Count(), 4u);
-    EXPECT_EQ(List.Get(0), "ét\uFFFD");
-    EXPECT_EQ(List.Get(1), "\uFFFD");
-    EXPECT_EQ(List.Get(2), "𝄞");
-    for (std::size_t I = 0; I < List.Count(); ++I)
-        EXPECT_EQ(List.Get(I), Box.Lines().Get(I));
-}
-
-TEST_F(Memo, LinesAssignedToThemselvesEndEachWithCrLf)
-{
-    Box.ReplaceText(u"un\rdeux\ntrois"_s);
-    Box.Lines().Assign(Box.Lines());
-    EXPECT_EQ(Box.Text(), u"un\r\ndeux\r\ntrois\r\n"_s);
+    Box.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    ASSERT_EQ(WatchForErrorBox([this] { Form.Button2->click(); }), std::nullopt);
+    EXPECT_EQ(Box.Text(), u"a\uFFFD\r\nb\uFFFD\r\n"_s);
+    QTest::keyClick(&Box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Box.Utf8Text() == Held);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "Unit1.h"
 
 #include "MainIcon.h"
-#include "TButton.h"
-#include "TMemo.h"
+#include "Platform.h"
 #include "ui_Unit1.h"
 
 #include <QFontMetrics>

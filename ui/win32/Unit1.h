@@ -1,12 +1,6 @@
 #pragma once
 
-#include "TForm.h"
-
-class TButton;
-class TLabel;
-class TMemo;
-class TObject;
-class TPanel;
+#include "Platform.h"
 
 // The main window: a panel with the explanatory label and the three command
 // buttons, and the editing area below. Built from its layout description

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TLayout.h"
+#include "Platform.h"
 #include "Unit1.h"
 
 #include <array>

@@ -1,9 +1,6 @@
 #include "Unit1.h"
 
-#include "TButton.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TPanel.h"
+#include "Platform.h"
 #include "Unit1Layout.h"
 
 namespace {
