@@ -67,6 +67,11 @@ inline constexpr std::string_view IsFolder = "c'est un dossier, pas un fichier";
 inline constexpr std::string_view DiskFull = "disque plein";
 inline constexpr std::string_view ReaderGone = "le programme qui lisait la sortie l'a fermée avant la fin";
 inline constexpr std::string_view Closed = "fermée";
+inline constexpr std::string_view LinkLoop = "trop de liens symboliques";
+// Around the megabytes needed, then those free, in the scratch folder.
+inline constexpr std::string_view NoScratchRoom = "pas assez de place pour les fichiers temporaires : il faut environ ";
+inline constexpr std::string_view NoScratchRoomFree = " Mo, il en reste ";
+inline constexpr std::string_view NoScratchRoomEnd = " Mo (voir -T)";
 
 // Followed by the byte offset in the file.
 inline constexpr std::string_view InvalidUtf8 = "UTF-8 invalide à l'octet ";
@@ -86,9 +91,14 @@ inline constexpr std::string_view UnknownLocale = "langue inconnue ";
 // Followed by the quoted option.
 inline constexpr std::string_view NeedsFileName = "il manque le nom de fichier de l'option ";
 inline constexpr std::string_view NeedsLocale = "il manque la langue de l'option ";
+inline constexpr std::string_view NeedsSize = "il manque la taille de l'option ";
+inline constexpr std::string_view NeedsFolder = "il manque le dossier de l'option ";
+inline constexpr std::string_view AmbiguousOption = "option ambiguë ";
 inline constexpr std::string_view TakesNoValue = "pas de valeur pour l'option ";
 // Followed by the quoted value.
-inline constexpr std::string_view UnknownCheck = "--check ne prend que la valeur « quiet », pas ";
+inline constexpr std::string_view UnknownCheck = "--check ne prend que « quiet », « silent » ou « diagnose-first », pas ";
+inline constexpr std::string_view BadSize = "taille de mémoire invalide ";
+inline constexpr std::string_view TwoChecks = "-c et -C ne vont pas ensemble";
 inline constexpr std::string_view TwoOutputs = "une seule sortie peut être donnée (-o)";
 inline constexpr std::string_view CheckWritesNothing = "--check n'écrit rien : -o ne va pas avec lui";
 inline constexpr std::string_view CheckOneFile = "--check ne vérifie qu'un fichier à la fois";

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, LindavoSortCommandTest, testing::Values(
                  "lindavo-sort : il manque le nom de fichier de l'option « -o »\n" + TryHelp},
     CommandCase {"ValueNotTaken", {"--reverse=oui"}, "", 2, "", "lindavo-sort : pas de valeur pour l'option « --reverse »\n" + TryHelp},
     CommandCase {"UnknownCheck", {"--check=bruyant"}, "", 2, "",
-                 "lindavo-sort : --check ne prend que la valeur « quiet », pas « bruyant »\n" + TryHelp},
+                 "lindavo-sort : --check ne prend que « quiet », « silent » ou « diagnose-first », pas « bruyant »\n" + TryHelp},
     CommandCase {"TwoOutputs", {"-o", "a.txt", "-o", "b.txt"}, "", 2, "",
                  "lindavo-sort : une seule sortie peut être donnée (-o)\n" + TryHelp},
     CommandCase {"CheckWithOutput", {"-c", "-o", "sortie.txt", "trié.txt"}, "", 2, "",

@@ -60,17 +60,22 @@ INSTANTIATE_TEST_SUITE_P(Streams, LindavoSortStreamTest, testing::Values(
     StreamCase {"FullDisk", "> /dev/full", "lindavo-sort : sortie standard : disque plein\n"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-// The reader of a pipe that quits early: the output (larger than the pipe
-// holds) cannot all be written.
-TEST_F(LindavoSortTest, SaysTheReaderWentAway)
+// A reader that quits early ends the filter as it ends any: by SIGPIPE, which
+// the shell reports as status 141, without a word, also when the filter was
+// started with that signal ignored.
+TEST_F(LindavoSortTest, EndsQuietlyWhenTheReaderGoes)
 {
     std::string Input;
     for (int I = 0; I < 100'000; ++I)
         Input += "ligne " + std::to_string(I) + "\n";
-    const std::string Command = "LC_ALL=fr_FR.UTF-8 '" LINDAVO_SORT_PATH "' '" + WriteInput(Input).string() + "' 2> '"
-        + (Dir / "err").string() + "' | true";
-    std::system(Command.c_str());
-    EXPECT_EQ(Slurp(Dir / "err"), "lindavo-sort : sortie standard : le programme qui lisait la sortie l'a fermée avant la fin\n");
+    const std::string In = WriteInput(Input).string();
+    for (const std::string Trap : {"", "trap '' PIPE; "}) {
+        const std::string Command = "bash -c \"" + Trap + "LC_ALL=fr_FR.UTF-8 '" LINDAVO_SORT_PATH "' '" + In + "' 2> '"
+            + (Dir / "err").string() + "' | head -c 1 > /dev/null; exit \\${PIPESTATUS[0]}\"";
+        const int Raw = std::system(Command.c_str());
+        EXPECT_EQ(WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, 141) << Trap;
+        EXPECT_EQ(Slurp(Dir / "err"), "") << Trap;
+    }
 }
 
 // A reason the filter has no words of its own for is the system's, in the
