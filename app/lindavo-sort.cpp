@@ -218,13 +218,13 @@ std::uint64_t MemoryBudget(const FilterOptions& Options)
     return Options.Buffer->Amount;
 }
 
-// The bytes of input sorted in memory at once. A sorted piece takes about
-// three times its bytes (the lines, where they start, their keys), and its
-// keys must stay within what the key list can hold.
+// The bytes of input sorted in memory at once. A sorted piece takes three
+// to four times its bytes (the lines, where they start, their keys), and
+// its keys must stay within what the key list can hold.
 std::size_t PieceBytes(std::uint64_t Budget)
 {
     constexpr std::uint64_t Largest = std::uint64_t {1} << 30;
-    return static_cast<std::size_t>(std::min(Budget / 3, Largest));
+    return static_cast<std::size_t>(std::min(Budget / 4, Largest));
 }
 
 Status Run(const FilterOptions& Options)

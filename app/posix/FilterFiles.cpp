@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <pthread.h>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -261,11 +262,20 @@ std::uint64_t UsableMemory() noexcept
         std::fclose(Info);
     }
     // The address space and data limits count what the program has mapped
-    // already (its libraries, the collation's data): that part is not usable.
+    // already (its libraries, the collation's data) and what each thread's
+    // memory pool reserves (64 MiB): that part is not usable.
+    std::uint64_t Mapped = 0;
+    if (FILE* Statm = std::fopen("/proc/self/statm", "re")) {
+        unsigned long long Pages = 0;
+        if (std::fscanf(Statm, "%llu", &Pages) == 1)
+            Mapped = Pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+        std::fclose(Statm);
+    }
+    Mapped += std::uint64_t {std::max(1U, std::thread::hardware_concurrency())} * (std::uint64_t {72} << 20);
     for (const int Resource : {RLIMIT_AS, RLIMIT_DATA}) {
         struct rlimit Limit {};
         if (::getrlimit(Resource, &Limit) == 0 && Limit.rlim_cur != RLIM_INFINITY)
-            Usable = std::min<std::uint64_t>(Usable, Limit.rlim_cur);
+            Usable = std::min<std::uint64_t>(Usable, Limit.rlim_cur > Mapped ? Limit.rlim_cur - Mapped : 0);
     }
     return Usable;
 }
