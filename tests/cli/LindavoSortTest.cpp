@@ -209,7 +209,55 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, LindavoSortCommandTest, testing::Values(
     CommandCase {"CheckWithOutput", {"-c", "-o", "sortie.txt", "trié.txt"}, "", 2, "",
                  "lindavo-sort : --check n'écrit rien : -o ne va pas avec lui\n" + TryHelp},
     CommandCase {"CheckTwoFiles", {"-c", "trié.txt", "fruits.txt"}, "", 2, "",
-                 "lindavo-sort : --check ne vérifie qu'un fichier à la fois\n" + TryHelp}),
+                 "lindavo-sort : --check ne vérifie qu'un fichier à la fois\n" + TryHelp},
+    // Equal lines in the order they came: asked for, or when the text is
+    // sorted in pieces (-S 1b: a line a piece) merged from scratch files.
+    CommandCase {"Stable", {"-s", "doubles.txt"}, "", 0, "abricot\r\nParis\r\nparis\r\nPARIS\r\nzèbre\r\n", ""},
+    CommandCase {"StableReverse", {"--stable", "-r", "doubles.txt"}, "", 0,
+                 "zèbre\r\nParis\r\nparis\r\nPARIS\r\nabricot\r\n", ""},
+    CommandCase {"Spilled", {"-S", "1b", "doubles.txt"}, "", 0, "abricot\r\nParis\r\nparis\r\nPARIS\r\nzèbre\r\n", ""},
+    CommandCase {"SpilledReverse", {"-rS1b", "doubles.txt"}, "", 0, "zèbre\r\nParis\r\nparis\r\nPARIS\r\nabricot\r\n", ""},
+    CommandCase {"SpilledUnique", {"-u", "--buffer-size=1b", "-", "doubles.txt"}, "PARIS\nAbricot\n", 0,
+                 "Abricot\r\nPARIS\r\nzèbre\r\n", ""},
+    // More pieces than are merged at once (16), so that merged runs are
+    // merged again.
+    CommandCase {"SpilledManyPieces", {"-S", "1b", "-"},
+                 "r\nq\np\no\nn\nm\nl\nk\nj\ni\nh\ng\nf\ne\nd\nc\nb\na\nA\nB\n", 0,
+                 "a\r\nA\r\nb\r\nB\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\nk\r\nl\r\nm\r\nn\r\no\r\np\r\nq\r\nr\r\n", ""},
+    CommandCase {"SpilledFilesAndMark", {"-S", "1b", "tri-été.txt", "列表.txt"}, "", 0,
+                 "\xEF\xBB\xBF" "École\r\nÉtat\r\nété\r\nzèbre\r\n", ""},
+    CommandCase {"SpilledBreaks", {"-S", "1b", "cr.txt", "lf.txt", "légumes.txt"}, "", 0,
+                 "\r\na\r\nAil\r\nb\r\nchou\r\nnavet\r\n", ""},
+    CommandCase {"SpilledInvalidOffset", {"-S", "1b", "fruits.txt", "invalide.txt"}, "", 2, "",
+                 "lindavo-sort : invalide.txt : UTF-8 invalide à l'octet 6\n"},
+    CommandCase {"SpilledInPlace", {"-S", "1b", "-o", "doubles.txt", "doubles.txt"}, "", 0, "", "", "doubles.txt",
+                 "abricot\r\nParis\r\nparis\r\nPARIS\r\nzèbre\r\n"},
+    CommandCase {"SpilledCheck", {"-S", "1b", "-c", "désordre.txt"}, "", 1, "",
+                 "lindavo-sort : désordre.txt : ligne 3 mal placée : banane\n"},
+    CommandCase {"SpilledCheckUnique", {"-S", "1b", "-cu"}, "a\nParis\nparis\n", 1, "",
+                 "lindavo-sort : entrée standard : ligne 3 en double : paris\n"},
+    CommandCase {"SpilledCheckSorted", {"-S", "1b", "-c", "trié.txt"}, "", 0, "", ""},
+    CommandCase {"ScratchFolderMissing", {"-S", "1b", "-T", "absent", "fruits.txt"}, "", 2, "",
+                 "lindavo-sort : absent : dossier introuvable\n"},
+    CommandCase {"BadBufferSize", {"-S", "12Q", "fruits.txt"}, "", 2, "",
+                 "lindavo-sort : taille de mémoire invalide « 12Q »\n" + TryHelp},
+    CommandCase {"BufferPercent", {"-S", "10%", "fruits.txt"}, "", 0, FruitsSorted, ""},
+    // A U+FEFF that is not at the start of an input is text: when its line
+    // comes first, a mark goes before it, so that no reader takes it for one.
+    CommandCase {"InnerMarkStaysText", {"-"}, "b\n\xEF\xBB\xBF" "a\n", 0,
+                 "\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\nb\r\n", ""},
+    CommandCase {"InnerMarkSpilled", {"-S", "1b", "-"}, "b\n\xEF\xBB\xBF" "a\n", 0,
+                 "\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\nb\r\n", ""},
+    CommandCase {"InnerMarkNotFirst", {"-"}, "a\n\xEF\xBB\xBF" "b\n", 0, "a\r\n\xEF\xBB\xBF" "b\r\n", ""},
+    // Long options cut short where no other starts the same way.
+    CommandCase {"AbbreviatedOption", {"--rev", "--out=sortie.txt", "fruits.txt"}, "", 0, "", "", "sortie.txt",
+                 "pomme\r\nPoire\r\nbanane\r\nabricot\r\n"},
+    CommandCase {"AmbiguousOption", {"--l", "fruits.txt"}, "", 2, "", "lindavo-sort : option ambiguë « --l »\n" + TryHelp},
+    CommandCase {"CheckSilent", {"--check=silent", "désordre.txt"}, "", 1, "", ""},
+    CommandCase {"CheckDiagnoseFirst", {"--check=diagnose-first", "désordre.txt"}, "", 1, "",
+                 "lindavo-sort : désordre.txt : ligne 3 mal placée : banane\n"},
+    CommandCase {"CheckTwoWays", {"-c", "-C", "désordre.txt"}, "", 2, "",
+                 "lindavo-sort : -c et -C ne vont pas ensemble\n" + TryHelp}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(LindavoSortTest, AnswersHelpAndVersion)
