@@ -340,7 +340,7 @@ Output Output::Into(const std::string& Name, const std::string& Folder)
         const std::filesystem::path Parent = (Target.empty() ? std::filesystem::path(Name) : Target).parent_path();
         const std::string Where = Parent.empty() ? "." : Parent.string();
         if (::access(Where.c_str(), W_OK) != 0)
-            throw Failure(errno == ENOENT ? ENOENT : errno);
+            throw Failure(errno);
     }
     Own->Held.emplace(Folder);
     Own->Target = Name;
@@ -370,12 +370,15 @@ void Output::Finish()
     struct stat Info {};
     if (::fstat(File.get(), &Info) != 0)
         throw Failure(errno);
+    const off_t OldSize = Info.st_size;
     try {
         // Room for the result is taken before the first byte changes; the
         // file holds its old text until then.
-        if (Size > static_cast<std::uint64_t>(Info.st_size)) {
-            if (const int Error = ::posix_fallocate(File.get(), Info.st_size, static_cast<off_t>(Size - Info.st_size)))
+        if (Size > static_cast<std::uint64_t>(OldSize)) {
+            if (const int Error = ::posix_fallocate(File.get(), OldSize, static_cast<off_t>(Size) - OldSize)) {
+                [[maybe_unused]] const int Restored = ::ftruncate(File.get(), OldSize);
                 throw Failure(Error);
+            }
         }
         CopyInto(*Own->Held, File.get());
         if (::ftruncate(File.get(), static_cast<off_t>(Size)) != 0 || ::fsync(File.get()) != 0 || File.Close() != 0)
@@ -383,8 +386,6 @@ void Output::Finish()
     } catch (const FileFailure&) {
         if (New)
             ::unlink(Own->Target.c_str());
-        else if (Size > static_cast<std::uint64_t>(Info.st_size) && File.get() >= 0)
-            [[maybe_unused]] const int Kept = ::ftruncate(File.get(), Info.st_size);
         throw;
     }
     Own->Held.reset();

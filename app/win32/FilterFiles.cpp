@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <climits>
 #include <utility>
@@ -172,6 +173,7 @@ public:
     {
         SetEvent(Writing);
         SetConsoleCtrlHandler(Hold, FALSE);
+        CloseHandle(Writing);
         if (Interrupted)
             ExitProcess(STATUS_CONTROL_C_EXIT);
     }
@@ -189,7 +191,7 @@ private:
     }
 
     static inline HANDLE Writing = nullptr;
-    static inline volatile bool Interrupted = false;
+    static inline std::atomic<bool> Interrupted = false;
 };
 
 // How many bytes at the end of Bytes start a character that is not complete.
