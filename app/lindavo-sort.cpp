@@ -2,22 +2,21 @@
 // "Trier" does, and writes them, each followed by CR LF (or LF), on standard
 // output or to a file; or checks that they are sorted already.
 #include "FilterOptions.h"
+#include "FilterSystem.h"
 #include "InputPieces.h"
 #include "LineWriter.h"
 #include "NamedFailure.h"
 #include "OrderedRun.h"
-#include "SpilledSort.h"
-#include "FilterSystem.h"
 #include "SortFilterTexts.h"
 #include "SortFilterUtf8.h"
 #include "SortKeys.h"
+#include "SpilledSort.h"
 #include "StandardStreams.h"
 #include "TStringList.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -32,8 +31,6 @@ using lindavo::FileFailure;
 using lindavo::FilterOptions;
 using lindavo::LineWriter;
 using lindavo::NamedFailure;
-
-
 
 // Lines whose neighbours are compared at once: their keys are made on all
 // cores. A check stops at the first block out of order, so it starts with a
