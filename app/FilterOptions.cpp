@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace lindavo {
@@ -69,11 +71,14 @@ struct LongOption {
 
 // Each long option stands for its short one; the ones without a short form
 // have a letter no short option uses.
-constexpr std::array<LongOption, 8> LongOptions {{
+constexpr std::array<LongOption, 11> LongOptions {{
     {"output", Value::Needed, 'o'},
     {"reverse", Value::None, 'r'},
     {"unique", Value::None, 'u'},
+    {"stable", Value::None, 's'},
     {"check", Value::Optional, 'c'},
+    {"buffer-size", Value::Needed, 'S'},
+    {"temporary-directory", Value::Needed, 'T'},
     {"lf", Value::None, 'l'},
     {"locale", Value::Needed, 'L'},
     {"help", Value::None, 'h'},
@@ -115,11 +120,18 @@ private:
     {
         const std::size_t Equals = Argument.find('=');
         const std::string_view Name = Argument.substr(2, Equals == std::string_view::npos ? Equals : Equals - 2);
-        const auto Found = std::find_if(LongOptions.begin(), LongOptions.end(),
-                                        [&](const LongOption& Option) { return Option.Name == Name; });
+        // A name may be cut short where no other option starts the same way.
+        auto Found = std::find_if(LongOptions.begin(), LongOptions.end(),
+                                  [&](const LongOption& Option) { return Option.Name == Name; });
+        if (Found == LongOptions.end() && !Name.empty()) {
+            const auto Starts = [&](const LongOption& Option) { return Option.Name.starts_with(Name); };
+            Found = std::find_if(LongOptions.begin(), LongOptions.end(), Starts);
+            if (Found != LongOptions.end() && std::find_if(Found + 1, LongOptions.end(), Starts) != LongOptions.end())
+                throw UsageError(std::string(SortFilterTexts::AmbiguousOption) + Quoted(Argument));
+        }
         if (Found == LongOptions.end())
             throw UsageError(std::string(SortFilterTexts::UnknownOption) + Quoted(Argument));
-        const std::string Spelled = "--" + std::string(Name);
+        const std::string Spelled = "--" + std::string(Found->Name);
         if (Equals != std::string_view::npos) {
             if (Found->Takes == Value::None)
                 throw UsageError(std::string(SortFilterTexts::TakesNoValue) + Quoted(Spelled));
@@ -136,17 +148,17 @@ private:
         for (std::size_t I = 1; I < Argument.size(); ++I) {
             const char Letter = Argument[I];
             const std::string Spelled = {'-', Letter};
-            if (Letter == 'o') {
-                // The rest of the group, or else the next argument, is the file.
+            if (Letter == 'o' || Letter == 'S' || Letter == 'T') {
+                // The rest of the group, or else the next argument, is the value.
                 const std::string_view Rest = Argument.substr(I + 1);
-                Apply('o', Spelled, Rest.empty() ? Following('o', Spelled) : std::string(Rest));
+                Apply(Letter, Spelled, Rest.empty() ? Following(Letter, Spelled) : std::string(Rest));
                 return;
             }
             if (Letter == 'C') {
                 Apply('c', Spelled, "quiet");
                 continue;
             }
-            if (Letter != 'r' && Letter != 'u' && Letter != 'c' && Letter != 'l') {
+            if (Letter != 'r' && Letter != 'u' && Letter != 's' && Letter != 'c' && Letter != 'l') {
                 // A byte of a longer character is shown with the rest of it.
                 const std::size_t Length = static_cast<unsigned char>(Letter) < 0x80 ? 1 : Argument.size() - I;
                 throw UsageError(std::string(SortFilterTexts::UnknownOption) + Quoted("-" + std::string(Argument.substr(I, Length))));
@@ -159,7 +171,10 @@ private:
     {
         if (Next < Arguments.size())
             return Arguments[Next++];
-        const std::string_view Needs = Letter == 'L' ? SortFilterTexts::NeedsLocale : SortFilterTexts::NeedsFileName;
+        const std::string_view Needs = Letter == 'L'   ? SortFilterTexts::NeedsLocale
+                                       : Letter == 'S' ? SortFilterTexts::NeedsSize
+                                       : Letter == 'T' ? SortFilterTexts::NeedsFolder
+                                                       : SortFilterTexts::NeedsFileName;
         throw UsageError(std::string(Needs) + Quoted(Spelled));
     }
 
@@ -179,10 +194,29 @@ private:
         case 'u':
             Options.Unique = true;
             break;
-        case 'c':
-            if (Given && *Given != "quiet")
+        case 's':
+            Options.Stable = true;
+            break;
+        case 'c': {
+            const CheckMode Mode = !Given || *Given == "diagnose-first" ? CheckMode::Report
+                : *Given == "quiet" || *Given == "silent"                ? CheckMode::Quiet
+                                                                         : CheckMode::None;
+            if (Mode == CheckMode::None)
                 throw UsageError(std::string(SortFilterTexts::UnknownCheck) + Quoted(*Given));
-            Options.Check = Given ? CheckMode::Quiet : CheckMode::Report;
+            if (Options.Check != CheckMode::None && Options.Check != Mode)
+                throw UsageError(std::string(SortFilterTexts::TwoChecks));
+            Options.Check = Mode;
+            break;
+        }
+        case 'S':
+            Options.Buffer = ParseMemorySize(*Given);
+            if (!Options.Buffer)
+                throw UsageError(std::string(SortFilterTexts::BadSize) + Quoted(*Given));
+            break;
+        case 'T':
+            if (Given->empty())
+                throw UsageError(std::string(SortFilterTexts::NeedsFolder) + Quoted(Spelled));
+            Options.ScratchFolder = std::string(*Given);
             break;
         case 'l':
             Options.LfBreaks = true;
@@ -257,6 +291,34 @@ std::optional<LocaleName> ParseLocaleName(std::string_view Name)
             Out.Script = Script;
     }
     return Out;
+}
+
+std::optional<MemorySize> ParseMemorySize(std::string_view Text)
+{
+    std::uint64_t Amount = 0;
+    std::size_t Digits = 0;
+    for (; Digits < Text.size() && IsDigit(Text[Digits]); ++Digits) {
+        const unsigned Digit = static_cast<unsigned>(Text[Digits] - '0');
+        if (Amount > (std::numeric_limits<std::uint64_t>::max() - Digit) / 10)
+            return std::nullopt;
+        Amount = Amount * 10 + Digit;
+    }
+    const std::string_view Suffix = Text.substr(Digits);
+    if (Digits == 0 || Suffix.size() > 1)
+        return std::nullopt;
+    if (Suffix == "%")
+        return Amount <= 100 ? std::optional(MemorySize {Amount, true}) : std::nullopt;
+    // Without a suffix, KiB.
+    constexpr std::string_view Units = "bKMGTPEZY";
+    const std::size_t Unit = Suffix.empty() ? 1 : Units.find(Upper(Suffix[0]) == 'B' ? 'b' : Upper(Suffix[0]));
+    if (Unit == std::string_view::npos)
+        return std::nullopt;
+    for (std::size_t Step = 0; Step < Unit; ++Step) {
+        if (Amount > std::numeric_limits<std::uint64_t>::max() / 1024)
+            return std::nullopt;
+        Amount *= 1024;
+    }
+    return MemorySize {Amount, false};
 }
 
 FilterOptions ParseArguments(std::span<const std::string> Arguments)

@@ -2,6 +2,7 @@
 
 // lindavo-sort's command line, the same on every platform.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -30,6 +31,17 @@ std::optional<LocaleName> ParseLocaleName(std::string_view Name);
 
 enum class CheckMode { None, Report, Quiet };
 
+// -S: bytes, or a share of the machine's memory.
+struct MemorySize {
+    std::uint64_t Amount;
+    bool PercentOfMemory;
+    bool operator==(const MemorySize&) const = default;
+};
+
+// A number with an optional suffix: % of the machine's memory, b (bytes),
+// K, M, G, T, P, E (powers of 1,024, either case); KiB without one.
+std::optional<MemorySize> ParseMemorySize(std::string_view Text);
+
 struct FilterOptions {
     enum class Action { Sort, Help, Version };
     Action What = Action::Sort;
@@ -39,10 +51,15 @@ struct FilterOptions {
     std::optional<std::string> Output;
     bool Reverse = false;
     bool Unique = false;
+    // Equal lines in the order they came.
+    bool Stable = false;
     CheckMode Check = CheckMode::None;
     bool LfBreaks = false;
     // As given; nothing: the user's order.
     std::optional<std::string> Locale;
+    // Nothing: the system's.
+    std::optional<MemorySize> Buffer;
+    std::optional<std::string> ScratchFolder;
 };
 
 // A command line the filter cannot follow; what() says why.
@@ -52,8 +69,8 @@ public:
 };
 
 // Options may come before, between and after the files, short ones grouped
-// (-ru, -uo FILE, -oFILE), long ones with = or as two arguments; "--" ends
-// the options. --help and --version answer as soon as they are met.
+// (-ru, -uo FILE, -oFILE), long ones with = or as two arguments and cut
+// short where that is unambiguous (--rev); "--" ends the options. --help and --version answer as soon as they are met.
 FilterOptions ParseArguments(std::span<const std::string> Arguments);
 
 } // namespace lindavo

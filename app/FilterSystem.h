@@ -29,7 +29,7 @@ std::vector<std::string> CommandLine(int Count, char** Values);
 // system has it).
 class FileFailure : public std::exception {
 public:
-    enum class Kind { Missing, Denied, IsFolder, DiskFull, ReaderGone, Closed, Other };
+    enum class Kind { Missing, Denied, IsFolder, DiskFull, ReaderGone, Closed, LinkLoop, Other };
 
     FileFailure(Kind Why, std::string SystemText = {})
         : Why(Why)
@@ -47,25 +47,76 @@ public:
 // reading it, else 0: room for all the input is then taken at once.
 std::uint64_t KnownSize(const std::string& Name) noexcept;
 
-// Appends all the bytes of the file Name ("-": standard input) to Bytes;
-// throws FileFailure.
-void AppendFile(const std::string& Name, InputText& Bytes);
+// An input read a piece at a time. Throws FileFailure.
+class InputFile {
+public:
+    // Name "-": standard input.
+    explicit InputFile(const std::string& Name);
+    InputFile(InputFile&&) noexcept;
+    InputFile& operator=(InputFile&&) noexcept;
+    ~InputFile();
 
-// Where the result goes: standard output, or a file replaced only once the
+    // Fills Into with up to Room bytes; 0 at the end.
+    std::size_t Read(char* Into, std::size_t Room);
+
+    struct State;
+
+private:
+    std::unique_ptr<State> Own;
+};
+
+// A file of the program's own in Folder, for what does not fit in memory:
+// no other program sees it by name, and it goes with the program however
+// the program ends. Throws FileFailure.
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& Folder);
+    ScratchFile(ScratchFile&&) noexcept;
+    ScratchFile& operator=(ScratchFile&&) noexcept;
+    ~ScratchFile();
+
+    void Write(std::string_view Bytes);
+    // Back to the start, to read what was written.
+    void Rewind();
+    // Fills Into with up to Room bytes; 0 at the end.
+    std::size_t Read(char* Into, std::size_t Room);
+    std::uint64_t Size() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> Own;
+};
+
+// The machine's memory, for -S with %.
+std::uint64_t PhysicalMemory() noexcept;
+// The memory the program may take without making the machine swap or
+// meeting the process's own limits.
+std::uint64_t UsableMemory() noexcept;
+// Where scratch files go without -T.
+std::string DefaultScratchFolder();
+// The bytes free for the user in Folder, or nothing when the system does not say.
+std::optional<std::uint64_t> FreeSpace(const std::string& Folder) noexcept;
+
+// Where the result goes: standard output, or a file written only once the
 // result is complete. Throws FileFailure.
 class Output {
 public:
     static Output Standard();
-    // A new file beside Name, which becomes Name when Finish succeeds and is
-    // removed otherwise; a device or pipe is written to directly.
-    static Output Replacing(const std::string& Name);
+    // The file Name, which may not exist yet (through a symbolic link: the
+    // file it names). The result is held in a scratch file in Folder, then
+    // written into the file itself once room for it is taken, so that the
+    // file keeps what it is (its owner, permissions and other names) and
+    // stays whole if anything fails before. A device or pipe is written to
+    // directly.
+    static Output Into(const std::string& Name, const std::string& Folder);
 
     Output(Output&&) noexcept;
     Output& operator=(Output&&) noexcept;
     ~Output();
 
     void Write(std::string_view Bytes);
-    // Everything is written: the file takes the place of the old one.
+    // Everything is written: the file gets it.
     void Finish();
 
     struct State;

@@ -7,8 +7,8 @@
 
 namespace lindavo {
 
-// Makes the standard streams carry bytes unchanged and a closed output an
-// error that is reported rather than the end of the process.
+// Makes the standard streams carry bytes unchanged, and a reader that stops
+// early the quiet end of the program.
 void PrepareProcess();
 
 // Writes UTF-8 Text on the standard error stream.

@@ -11,6 +11,12 @@ add_executable(lindavo-sort
     ${CMAKE_CURRENT_LIST_DIR}/FilterOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FilterOptions.h
     ${CMAKE_CURRENT_LIST_DIR}/FilterSystem.h
+    ${CMAKE_CURRENT_LIST_DIR}/InputPieces.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InputPieces.h
+    ${CMAKE_CURRENT_LIST_DIR}/LineWriter.h
+    ${CMAKE_CURRENT_LIST_DIR}/NamedFailure.h
+    ${CMAKE_CURRENT_LIST_DIR}/SpilledSort.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpilledSort.h
     ${CMAKE_CURRENT_LIST_DIR}/SortFilterTexts.h
     ${CMAKE_CURRENT_LIST_DIR}/StandardStreams.h
     ${LINDAVO_STREAMS_DIR}/FilterFiles.cpp

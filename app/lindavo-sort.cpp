@@ -3,16 +3,20 @@
 // output or to a file; or checks that they are sorted already.
 #include "FilterOptions.h"
 #include "FilterSystem.h"
+#include "InputPieces.h"
+#include "LineWriter.h"
+#include "NamedFailure.h"
+#include "OrderedRun.h"
 #include "SortFilterTexts.h"
 #include "SortFilterUtf8.h"
 #include "SortKeys.h"
+#include "SpilledSort.h"
 #include "StandardStreams.h"
 #include "TStringList.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -25,11 +29,8 @@ namespace SortFilterTexts = lindavo::SortFilterTexts;
 using lindavo::CheckMode;
 using lindavo::FileFailure;
 using lindavo::FilterOptions;
-
-constexpr std::size_t ChunkSize = 1 << 20;
-
-// A byte-order mark opens a text; it is not part of its first line.
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+using lindavo::LineWriter;
+using lindavo::NamedFailure;
 
 // Lines whose neighbours are compared at once: their keys are made on all
 // cores. A check stops at the first block out of order, so it starts with a
@@ -70,63 +71,12 @@ std::string Reason(const FileFailure& Failure, bool Writing)
         return std::string(SortFilterTexts::ReaderGone);
     case FileFailure::Kind::Closed:
         return std::string(SortFilterTexts::Closed);
+    case FileFailure::Kind::LinkLoop:
+        return std::string(SortFilterTexts::LinkLoop);
     case FileFailure::Kind::Other:
         break;
     }
     return Failure.SystemText;
-}
-
-// A failure, with what it happened to.
-struct NamedFailure {
-    std::string Subject;
-    FileFailure Failure;
-    bool Writing;
-};
-
-// Where one input lies in the text of all of them.
-struct Part {
-    std::string_view Name;
-    std::size_t Start;
-    // The byte-order mark taken out of its start.
-    std::size_t Skipped;
-};
-
-// The inputs one after the other, each ending with a line break so that no
-// line spans two of them, without their byte-order marks.
-struct Inputs {
-    lindavo::InputText Bytes;
-    std::vector<Part> Parts;
-    bool Marked = false;
-};
-
-Inputs ReadInputs(const std::vector<std::string>& Files)
-{
-    Inputs In;
-    std::uint64_t Known = 0;
-    for (const std::string& Name : Files)
-        Known += lindavo::KnownSize(Name) + 1;
-    // The line list refuses a text of 4 GiB or more anyway.
-    if (Known > 0 && Known <= std::numeric_limits<std::uint32_t>::max())
-        In.Bytes.reserve(static_cast<std::size_t>(Known));
-    for (const std::string& Name : Files) {
-        const std::size_t Start = In.Bytes.size();
-        try {
-            lindavo::AppendFile(Name, In.Bytes);
-        } catch (const FileFailure& Failure) {
-            throw NamedFailure {std::string(InputName(Name)), Failure, false};
-        }
-        std::size_t Skipped = 0;
-        if (std::string_view(In.Bytes).substr(Start).starts_with(ByteOrderMark)) {
-            In.Bytes.erase(Start, ByteOrderMark.size());
-            In.Marked = true;
-            Skipped = ByteOrderMark.size();
-        }
-        In.Parts.push_back({InputName(Name), Start, Skipped});
-        // After a lone CR this makes CR LF: still the one break.
-        if (In.Bytes.size() > Start && In.Bytes.back() != '\n')
-            In.Bytes += '\n';
-    }
-    return In;
 }
 
 // For each line I of [Begin, End), Begin > 0, the order of line I − 1 against
@@ -142,8 +92,9 @@ std::vector<signed char> NeighbourOrder(const TStringList& List, const lindavo::
     return Order;
 }
 
-Status Check(const TStringList& List, const lindavo::LineCollation& Collation, const FilterOptions& Options,
-             std::string_view Name)
+// Lines before the list's first are counted in Earlier.
+Status CheckList(const TStringList& List, const lindavo::LineCollation& Collation, const FilterOptions& Options,
+                 std::string_view Name, std::uint64_t Earlier)
 {
     for (std::size_t Begin = 1, Block = FirstCheckBlock; Begin < List.Count();
          Begin += Block, Block = std::min(4 * Block, NeighbourBlock)) {
@@ -156,7 +107,7 @@ Status Check(const TStringList& List, const lindavo::LineCollation& Collation, c
             if (Options.Check == CheckMode::Report) {
                 const std::size_t Line = Begin + I;
                 Complain(Name, std::string(SortFilterTexts::LineStart)
-                                   .append(std::to_string(Line + 1))
+                                   .append(std::to_string(Earlier + Line + 1))
                                    .append(Result == 0 ? SortFilterTexts::Duplicate : SortFilterTexts::OutOfOrder)
                                    .append(List.Get(Line)));
             }
@@ -166,39 +117,34 @@ Status Check(const TStringList& List, const lindavo::LineCollation& Collation, c
     return Done;
 }
 
-// Lines followed by their break, in chunks of about 1 MiB.
-class LineWriter {
-public:
-    LineWriter(lindavo::Output& Out, std::string_view Break)
-        : Out(Out)
-        , Break(Break)
-    {
-        Buffer.reserve(ChunkSize + 64);
-    }
-
-    void Raw(std::string_view Bytes) { Buffer += Bytes; }
-
-    void Line(std::string_view Line)
-    {
-        Buffer += Line;
-        Buffer += Break;
-        if (Buffer.size() >= ChunkSize) {
-            Out.Write(Buffer);
-            Buffer.clear();
+// Checks the input a piece at a time: each piece starts with the last line
+// of the one before, so that every pair of neighbours is compared.
+Status Check(lindavo::Piece First, lindavo::InputPieces& Pieces, const lindavo::LineCollation& Collation,
+             const FilterOptions& Options, std::string_view Name)
+{
+    std::optional<lindavo::Piece> Current = std::move(First);
+    std::optional<std::string> Last;
+    std::uint64_t Earlier = 0;
+    while (Current) {
+        if (Last) {
+            const std::string Joined = *Last + '\n';
+            Current->Bytes.insert(0, Joined);
+            for (lindavo::PiecePart& Part : Current->Parts)
+                Part.Start += Joined.size();
         }
+        TStringList List(Collation);
+        lindavo::ReadLines(List, *Current);
+        if (const Status Found = CheckList(List, Collation, Options, Name, Earlier); Found != Done)
+            return Found;
+        if (List.Count() > 0) {
+            Earlier += List.Count() - 1;
+            Last = std::string(List.Get(List.Count() - 1));
+        }
+        Current.reset();
+        Current = Pieces.Next();
     }
-
-    void Flush()
-    {
-        Out.Write(Buffer);
-        Buffer.clear();
-    }
-
-private:
-    lindavo::Output& Out;
-    std::string_view Break;
-    std::string Buffer;
-};
+    return Done;
+}
 
 // The sorted list, from the end with -r. With -u, one line of each run of
 // lines equal for the order: the one that came first in the input, which
@@ -249,6 +195,35 @@ void WriteSorted(const TStringList& List, const lindavo::LineCollation& Collatio
     Writer.Line(Kept);
 }
 
+// Lines in the order of Ordered; with -u, the first of each run of equal
+// lines, the one that came first.
+void WriteOrdered(const lindavo::OrderedRun& Ordered, const FilterOptions& Options, LineWriter& Writer)
+{
+    for (std::size_t K = 0; K < Ordered.Count(); ++K) {
+        if (!Options.Unique || K == 0 || !Ordered.SameAsPrevious(K))
+            Writer.Line(Ordered.Line(K));
+    }
+}
+
+// The memory the sort may take: -S, or what the system can give.
+std::uint64_t MemoryBudget(const FilterOptions& Options)
+{
+    if (!Options.Buffer)
+        return lindavo::UsableMemory() / 4 * 3;
+    if (Options.Buffer->PercentOfMemory)
+        return lindavo::PhysicalMemory() / 100 * Options.Buffer->Amount;
+    return Options.Buffer->Amount;
+}
+
+// The bytes of input sorted in memory at once. A sorted piece takes three
+// to four times its bytes (the lines, where they start, their keys), and
+// its keys must stay within what the key list can hold.
+std::size_t PieceBytes(std::uint64_t Budget)
+{
+    constexpr std::uint64_t Largest = std::uint64_t {1} << 30;
+    return static_cast<std::size_t>(std::min(Budget / 4, Largest));
+}
+
 Status Run(const FilterOptions& Options)
 {
     // The order first: an unknown language is refused before any reading.
@@ -263,39 +238,47 @@ Status Run(const FilterOptions& Options)
         return Failed;
     }
     const lindavo::LineCollation& Collation = Named ? *Named : lindavo::LineCollation::User();
+    const std::string Folder = Options.ScratchFolder ? *Options.ScratchFolder : lindavo::DefaultScratchFolder();
 
     // An output that cannot be written is refused before the work. A file
-    // is written beside the one it replaces, which stays whole until then.
+    // gets the result only once it is complete.
     const bool ToFile = Options.Output && *Options.Output != "-";
     const std::string OutputName = ToFile ? *Options.Output : std::string(SortFilterTexts::StandardOutput);
     std::optional<lindavo::Output> Out;
     if (Options.Check == CheckMode::None) {
         try {
-            Out = ToFile ? lindavo::Output::Replacing(*Options.Output) : lindavo::Output::Standard();
+            Out = ToFile ? lindavo::Output::Into(*Options.Output, Folder) : lindavo::Output::Standard();
         } catch (const FileFailure& Failure) {
             throw NamedFailure {OutputName, Failure, true};
         }
     }
 
     const std::vector<std::string> Files = Options.Files.empty() ? std::vector<std::string> {"-"} : Options.Files;
-    const Inputs In = ReadInputs(Files);
-    // The lines stay where they were read: the list only points into them.
-    TStringList List(Collation);
-    if (const auto InvalidAt = List.SetTextView(In.Bytes, lindavo::SurrogateForms::Refused)) {
-        const auto Where = std::find_if(In.Parts.rbegin(), In.Parts.rend(),
-                                        [&](const Part& P) { return P.Start <= *InvalidAt; });
-        Complain(Where->Name, std::string(SortFilterTexts::InvalidUtf8).append(std::to_string(*InvalidAt - Where->Start + Where->Skipped)));
-        return Failed;
-    }
+    std::vector<std::string_view> Names;
+    for (const std::string& Name : Files)
+        Names.push_back(InputName(Name));
+    lindavo::InputPieces Pieces(Files, Names, PieceBytes(MemoryBudget(Options)));
+    std::optional<lindavo::Piece> First = Pieces.Next();
     if (Options.Check != CheckMode::None)
-        return Check(List, Collation, Options, In.Parts.front().Name);
+        return Check(*First, Pieces, Collation, Options, Names.front());
 
-    List.Sort();
     try {
         LineWriter Writer(*Out, Options.LfBreaks ? "\n" : "\r\n");
-        if (In.Marked)
-            Writer.Raw(ByteOrderMark);
-        WriteSorted(List, Collation, Options, Writer);
+        if (!Pieces.Ended()) {
+            lindavo::SortSpilled(std::move(*First), Pieces, Collation, Options, Folder, Writer);
+        } else {
+            // The lines stay where they were read: the list only points into them.
+            TStringList List(Collation);
+            lindavo::ReadLines(List, *First);
+            if (Pieces.Marked())
+                Writer.Mark();
+            if (Options.Stable) {
+                WriteOrdered(lindavo::OrderedRun(List, Collation, Options.Reverse), Options, Writer);
+            } else {
+                List.Sort();
+                WriteSorted(List, Collation, Options, Writer);
+            }
+        }
         Writer.Flush();
         Out->Finish();
     } catch (const FileFailure& Failure) {
@@ -343,7 +326,19 @@ int main(int argc, char** argv)
         }
         return Run(Options);
     } catch (const NamedFailure& Error) {
+        // A reader that stops early ends the program quietly, as it does
+        // any filter (on Linux the signal has ended it before this).
+        if (Error.Writing && Error.Failure.Why == FileFailure::Kind::ReaderGone)
+            return Failed;
         Complain(Error.Subject, Reason(Error.Failure, Error.Writing));
+    } catch (const lindavo::InvalidInput& Error) {
+        Complain(Error.Name, std::string(SortFilterTexts::InvalidUtf8).append(std::to_string(Error.Offset)));
+    } catch (const lindavo::NoScratchRoom& Error) {
+        Complain(Error.Folder, std::string(SortFilterTexts::NoScratchRoom)
+                                   .append(std::to_string((Error.Needed >> 20) + 1))
+                                   .append(SortFilterTexts::NoScratchRoomFree)
+                                   .append(std::to_string(Error.Free >> 20))
+                                   .append(SortFilterTexts::NoScratchRoomEnd));
     } catch (const std::bad_alloc&) {
         Complain(SortFilterTexts::OutOfMemory);
     } catch (const std::exception& Error) {

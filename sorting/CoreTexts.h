@@ -15,6 +15,7 @@ inline constexpr const char* CollationOpenEnd = " » : ";
 inline constexpr const char* CollationCopyFailed = "Impossible de copier l'ordre alphabétique : ";
 inline constexpr const char* BadUtf16 = "Texte UTF-16 mal formé";
 inline constexpr const char* BadUtf8 = "Texte UTF-8 mal formé";
+inline constexpr const char* RunDamaged = "Fichier temporaire du tri illisible";
 inline constexpr const char* BreakInLine = "Une ligne ne peut contenir de saut de ligne";
 
 } // namespace lindavo::CoreTexts

@@ -148,6 +148,19 @@ std::span<const std::uint8_t> SortKeys::TailBytes(const Record& R) const
     }
     return {P, Length};
 }
+void SortKeys::AppendKey(std::size_t I, std::vector<std::uint8_t>& Out) const
+{
+    const Record& R = Records[I];
+    const std::uint64_t Prefix = (std::uint64_t {R.PrefixHigh} << 32) | R.PrefixLow;
+    const std::size_t Length = R.Tail & ShortKey ? R.Tail & ~ShortKey : PrefixBytes;
+    for (std::size_t B = 0; B < Length; ++B)
+        Out.push_back(static_cast<std::uint8_t>(Prefix >> (8 * (PrefixBytes - 1 - B))));
+    if (!(R.Tail & ShortKey)) {
+        const auto Tail = TailBytes(R);
+        Out.insert(Out.end(), Tail.begin(), Tail.end());
+    }
+}
+
 // Equal prefixes: zero padding orders like the end of a shorter key, so a key
 // of at most 8 bytes is a prefix of the other, and otherwise the bytes past
 // the prefix decide.

@@ -47,6 +47,10 @@ public:
     // Keys move with their lines.
     void Exchange(std::size_t I, std::size_t J) { std::swap(Records[I], Records[J]); }
 
+    // Appends the bytes of the key now at I to Out, as LineCollation::AppendKey
+    // gave them: a key kept beyond the list compares by CompareKeys.
+    void AppendKey(std::size_t I, std::vector<std::uint8_t>& Out) const;
+
 private:
     static constexpr std::size_t PrefixBytes = 8;
 

@@ -1,6 +1,9 @@
 #include "FilterSystem.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
@@ -8,7 +11,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <locale.h>
+#include <pthread.h>
+#include <thread>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -43,6 +50,8 @@ FileFailure Failure(int Error)
         return FileFailure(Kind::ReaderGone);
     case EBADF:
         return FileFailure(Kind::Closed);
+    case ELOOP:
+        return FileFailure(Kind::LinkLoop);
     default:
         return FileFailure(Kind::Other, SystemText(Error));
     }
@@ -78,20 +87,14 @@ private:
     int Number;
 };
 
-void ReadAll(int File, InputText& Bytes)
+std::size_t ReadSome(int File, char* Into, std::size_t Room)
 {
     for (;;) {
-        const std::size_t Old = Bytes.size();
-        const std::size_t Room = Bytes.capacity() > Old ? Bytes.capacity() - Old : ChunkSize;
-        Bytes.resize(Old + Room);
-        const ssize_t N = ::read(File, Bytes.data() + Old, Room);
-        Bytes.resize(Old + (N > 0 ? static_cast<std::size_t>(N) : 0));
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N < 0)
+        const ssize_t N = ::read(File, Into, Room);
+        if (N >= 0)
+            return static_cast<std::size_t>(N);
+        if (errno != EINTR)
             throw Failure(errno);
-        if (N == 0)
-            return;
     }
 }
 
@@ -107,11 +110,37 @@ void WriteAll(int File, std::string_view Bytes)
     }
 }
 
-mode_t CreationMode()
+// SIGINT, SIGTERM and SIGHUP held back while a file is written, so that it
+// is never left half written; they take effect once it is whole.
+class HeldSignals {
+public:
+    HeldSignals()
+    {
+        sigset_t Held;
+        sigemptyset(&Held);
+        for (const int Signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&Held, Signal);
+        ::pthread_sigmask(SIG_BLOCK, &Held, &Before);
+    }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+    ~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &Before, nullptr); }
+
+private:
+    sigset_t Before;
+};
+
+// Copies all of From into File from its start.
+void CopyInto(ScratchFile& From, int File)
 {
-    const mode_t Mask = ::umask(0);
-    ::umask(Mask);
-    return 0666 & ~Mask;
+    From.Rewind();
+    std::string Buffer(ChunkSize, '\0');
+    for (;;) {
+        const std::size_t Got = From.Read(Buffer.data(), Buffer.size());
+        if (Got == 0)
+            return;
+        WriteAll(File, std::string_view(Buffer).substr(0, Got));
+    }
 }
 
 } // namespace
@@ -134,33 +163,143 @@ std::uint64_t KnownSize(const std::string& Name) noexcept
     return static_cast<std::uint64_t>(Info.st_size);
 }
 
-void AppendFile(const std::string& Name, InputText& Bytes)
+struct InputFile::State {
+    Descriptor File;
+    int Number = STDIN_FILENO;
+};
+
+InputFile::InputFile(const std::string& Name)
+    : Own(std::make_unique<State>())
 {
-    if (Name == "-") {
-        ReadAll(STDIN_FILENO, Bytes);
+    if (Name == "-")
         return;
-    }
-    const Descriptor File(::open(Name.c_str(), O_RDONLY | O_CLOEXEC));
-    if (File.get() < 0)
+    Own->File = Descriptor(::open(Name.c_str(), O_RDONLY | O_CLOEXEC));
+    if (Own->File.get() < 0)
         throw Failure(errno);
     struct stat Info {};
-    if (::fstat(File.get(), &Info) == 0 && S_ISDIR(Info.st_mode))
+    if (::fstat(Own->File.get(), &Info) == 0 && S_ISDIR(Info.st_mode))
         throw Failure(EISDIR);
-    ReadAll(File.get(), Bytes);
+    Own->Number = Own->File.get();
+}
+
+InputFile::InputFile(InputFile&&) noexcept = default;
+InputFile& InputFile::operator=(InputFile&&) noexcept = default;
+InputFile::~InputFile() = default;
+
+std::size_t InputFile::Read(char* Into, std::size_t Room)
+{
+    return ReadSome(Own->Number, Into, Room);
+}
+
+struct ScratchFile::State {
+    Descriptor File;
+    std::uint64_t Size = 0;
+};
+
+ScratchFile::ScratchFile(const std::string& Folder)
+    : Own(std::make_unique<State>())
+{
+    // A file without a name: nothing is left behind, whatever ends the
+    // program. Where the file system cannot make one, the name goes at once.
+    Own->File = Descriptor(::open(Folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (Own->File.get() >= 0)
+        return;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        throw Failure(errno);
+    std::string Name = (std::filesystem::path(Folder) / "lindavo-sort-XXXXXX").string();
+    Own->File = Descriptor(::mkostemp(Name.data(), O_CLOEXEC));
+    if (Own->File.get() < 0)
+        throw Failure(errno);
+    ::unlink(Name.c_str());
+}
+
+ScratchFile::ScratchFile(ScratchFile&&) noexcept = default;
+ScratchFile& ScratchFile::operator=(ScratchFile&&) noexcept = default;
+ScratchFile::~ScratchFile() = default;
+
+void ScratchFile::Write(std::string_view Bytes)
+{
+    WriteAll(Own->File.get(), Bytes);
+    Own->Size += Bytes.size();
+}
+
+void ScratchFile::Rewind()
+{
+    if (::lseek(Own->File.get(), 0, SEEK_SET) != 0)
+        throw Failure(errno);
+}
+
+std::size_t ScratchFile::Read(char* Into, std::size_t Room)
+{
+    return ReadSome(Own->File.get(), Into, Room);
+}
+
+std::uint64_t ScratchFile::Size() const
+{
+    return Own->Size;
+}
+
+std::uint64_t PhysicalMemory() noexcept
+{
+    const long Pages = ::sysconf(_SC_PHYS_PAGES);
+    const long Page = ::sysconf(_SC_PAGESIZE);
+    return Pages > 0 && Page > 0 ? static_cast<std::uint64_t>(Pages) * static_cast<std::uint64_t>(Page) : 0;
+}
+
+std::uint64_t UsableMemory() noexcept
+{
+    // What the kernel can give without swapping: MemAvailable.
+    std::uint64_t Usable = PhysicalMemory();
+    if (FILE* Info = std::fopen("/proc/meminfo", "re")) {
+        char Line[256];
+        unsigned long long KiB = 0;
+        while (std::fgets(Line, sizeof Line, Info)) {
+            if (std::sscanf(Line, "MemAvailable: %llu kB", &KiB) == 1) {
+                Usable = std::min<std::uint64_t>(Usable, std::uint64_t {KiB} << 10);
+                break;
+            }
+        }
+        std::fclose(Info);
+    }
+    // The address space and data limits count what the program has mapped
+    // already (its libraries, the collation's data) and what each thread's
+    // memory pool reserves (64 MiB): that part is not usable.
+    std::uint64_t Mapped = 0;
+    if (FILE* Statm = std::fopen("/proc/self/statm", "re")) {
+        unsigned long long Pages = 0;
+        if (std::fscanf(Statm, "%llu", &Pages) == 1)
+            Mapped = Pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+        std::fclose(Statm);
+    }
+    Mapped += std::uint64_t {std::max(1U, std::thread::hardware_concurrency())} * (std::uint64_t {72} << 20);
+    for (const int Resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit Limit {};
+        if (::getrlimit(Resource, &Limit) == 0 && Limit.rlim_cur != RLIM_INFINITY)
+            Usable = std::min<std::uint64_t>(Usable, Limit.rlim_cur > Mapped ? Limit.rlim_cur - Mapped : 0);
+    }
+    return Usable;
+}
+
+std::string DefaultScratchFolder()
+{
+    const char* Folder = std::getenv("TMPDIR");
+    return Folder && *Folder ? Folder : "/tmp";
+}
+
+std::optional<std::uint64_t> FreeSpace(const std::string& Folder) noexcept
+{
+    struct statvfs Info {};
+    if (::statvfs(Folder.c_str(), &Info) != 0)
+        return std::nullopt;
+    return std::uint64_t {Info.f_bavail} * Info.f_frsize;
 }
 
 struct Output::State {
     Descriptor File;
     int Number = STDOUT_FILENO;
-    // The new file while it is written, and the file it is to replace.
-    std::string Temporary;
+    // The result while it is made, and the file it goes into.
+    std::optional<ScratchFile> Held;
     std::string Target;
-
-    ~State()
-    {
-        if (!Temporary.empty())
-            ::unlink(Temporary.c_str());
-    }
 };
 
 Output::Output(std::unique_ptr<State> Own)
@@ -177,66 +316,79 @@ Output Output::Standard()
     return Output(std::make_unique<State>());
 }
 
-Output Output::Replacing(const std::string& Name)
+Output Output::Into(const std::string& Name, const std::string& Folder)
 {
     auto Own = std::make_unique<State>();
-    // Through a symbolic link, the file it names is replaced.
-    std::error_code Ignored;
-    std::filesystem::path Target = std::filesystem::weakly_canonical(Name, Ignored);
-    if (Target.empty())
-        Target = Name;
+    // Opened now only to refuse what cannot be written before the work; a
+    // file that is not there yet (or a link to one) is made at the end.
+    Descriptor Existing(::open(Name.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    if (Existing.get() < 0 && errno != ENOENT)
+        throw Failure(errno);
     struct stat Info {};
-    const bool Exists = ::stat(Target.c_str(), &Info) == 0;
-    if (Exists && !S_ISREG(Info.st_mode)) {
-        if (S_ISDIR(Info.st_mode))
-            throw Failure(EISDIR);
+    if (Existing.get() >= 0 && ::fstat(Existing.get(), &Info) == 0 && !S_ISREG(Info.st_mode)) {
         // A terminal, a pipe or a device has no contents to keep whole.
-        Own->File = Descriptor(::open(Target.c_str(), O_WRONLY | O_CLOEXEC));
-        if (Own->File.get() < 0)
-            throw Failure(errno);
+        const int Flags = ::fcntl(Existing.get(), F_GETFL);
+        ::fcntl(Existing.get(), F_SETFL, Flags & ~O_NONBLOCK);
+        Own->File = std::move(Existing);
         Own->Number = Own->File.get();
         return Output(std::move(Own));
     }
-    // A file the user may not write stays as it is, though its folder would
-    // let another take its name.
-    if (Exists && ::access(Target.c_str(), W_OK) != 0)
-        throw Failure(errno);
-    std::string Temporary = (Target.parent_path() / ("." + Target.filename().string() + ".lindavo-sort-XXXXXX")).string();
-    Own->File = Descriptor(::mkostemp(Temporary.data(), O_CLOEXEC));
-    if (Own->File.get() < 0)
-        throw Failure(errno);
-    Own->Temporary = std::move(Temporary);
-    Own->Target = Target.string();
-    Own->Number = Own->File.get();
-    // The new file gets the old one's permissions, or those of any new file.
-    ::fchmod(Own->Number, Exists ? Info.st_mode & 07777 : CreationMode());
-    // Only root may give the file to its old owner; anyone else's stays theirs.
-    if (Exists && (Info.st_uid != ::geteuid() || Info.st_gid != ::getegid())) {
-        [[maybe_unused]] const int Given = ::fchown(Own->Number, Info.st_uid, Info.st_gid);
+    if (Existing.get() < 0) {
+        // Through a dangling link, the file it names is made.
+        std::error_code Ignored;
+        std::filesystem::path Target = std::filesystem::weakly_canonical(Name, Ignored);
+        const std::filesystem::path Parent = (Target.empty() ? std::filesystem::path(Name) : Target).parent_path();
+        const std::string Where = Parent.empty() ? "." : Parent.string();
+        if (::access(Where.c_str(), W_OK) != 0)
+            throw Failure(errno);
     }
+    Own->Held.emplace(Folder);
+    Own->Target = Name;
     return Output(std::move(Own));
 }
 
 void Output::Write(std::string_view Bytes)
 {
-    WriteAll(Own->Number, Bytes);
+    if (Own->Held)
+        Own->Held->Write(Bytes);
+    else
+        WriteAll(Own->Number, Bytes);
 }
 
 void Output::Finish()
 {
-    if (Own->Temporary.empty())
+    if (!Own->Held)
         return;
-    // On disk before it takes the old file's name, so that no crash leaves
-    // a name on a file half written.
-    if (::fsync(Own->Number) != 0 || Own->File.Close() != 0)
+    const HeldSignals Held;
+    const std::uint64_t Size = Own->Held->Size();
+    // O_CREAT follows a dangling link to make the file it names.
+    const int Made = ::open(Own->Target.c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+    const bool New = Made >= 0;
+    Descriptor File(New ? Made : ::open(Own->Target.c_str(), O_WRONLY | O_CLOEXEC | O_CREAT, 0666));
+    if (File.get() < 0)
         throw Failure(errno);
-    if (::rename(Own->Temporary.c_str(), Own->Target.c_str()) != 0)
+    struct stat Info {};
+    if (::fstat(File.get(), &Info) != 0)
         throw Failure(errno);
-    Own->Temporary.clear();
-    const std::string Folder = std::filesystem::path(Own->Target).parent_path().string();
-    const Descriptor Directory(::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (Directory.get() >= 0)
-        ::fsync(Directory.get());
+    const off_t OldSize = Info.st_size;
+    try {
+        // Room for the result is taken before the first byte changes; the
+        // file holds its old text until then.
+        if (Size > static_cast<std::uint64_t>(OldSize)) {
+            if (const int Error = ::posix_fallocate(File.get(), OldSize, static_cast<off_t>(Size) - OldSize)) {
+                [[maybe_unused]] const int Restored = ::ftruncate(File.get(), OldSize);
+                throw Failure(Error);
+            }
+        }
+        CopyInto(*Own->Held, File.get());
+        if (::ftruncate(File.get(), static_cast<off_t>(Size)) != 0 || ::fsync(File.get()) != 0 || File.Close() != 0)
+            throw Failure(errno);
+    } catch (const FileFailure&) {
+        if (New)
+            ::unlink(Own->Target.c_str());
+        throw;
+    }
+    Own->Held.reset();
 }
 
 } // namespace lindavo

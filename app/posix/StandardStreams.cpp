@@ -10,8 +10,9 @@ namespace lindavo {
 
 void PrepareProcess()
 {
-    // A closed stdout must give an error message, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A reader that stops early ends the program quietly, as it does any
+    // filter, even when the program was started with the signal ignored.
+    std::signal(SIGPIPE, SIG_DFL);
 }
 
 const std::string_view UserOrderHelp = SortFilterTexts::UserOrderPosix;

@@ -7,6 +7,8 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <climits>
 #include <utility>
 
@@ -55,7 +57,11 @@ FileFailure Failure(DWORD Error)
     // The reading end of a pipe is closed, or closing.
     case ERROR_NO_DATA:
     case ERROR_BROKEN_PIPE:
+    case ERROR_PIPE_NOT_CONNECTED:
         return FileFailure(Kind::ReaderGone);
+    case ERROR_CANT_RESOLVE_FILENAME:
+    case ERROR_TOO_MANY_LINKS:
+        return FileFailure(Kind::LinkLoop);
     case ERROR_INVALID_HANDLE:
         return FileFailure(Kind::Closed);
     default:
@@ -105,7 +111,7 @@ bool IsConsole(HANDLE Stream)
 
 // Text typed at a console comes as UTF-16, whatever its code page; Ctrl+Z
 // at the start of a line ends it.
-void ReadConsole(HANDLE Console, InputText& Bytes)
+std::string ReadConsole(HANDLE Console)
 {
     std::wstring Typed;
     for (;;) {
@@ -125,32 +131,18 @@ void ReadConsole(HANDLE Console, InputText& Bytes)
             break;
         }
     }
-    Bytes += Utf8(Typed);
+    return Utf8(Typed);
 }
 
-void ReadAll(HANDLE Stream, InputText& Bytes)
+// Fills Into with up to Room bytes of Stream; 0 at the end.
+std::size_t ReadSome(HANDLE Stream, char* Into, std::size_t Room)
 {
-    if (!Stream)
-        throw FileFailure(FileFailure::Kind::Closed);
-    if (IsConsole(Stream)) {
-        ReadConsole(Stream, Bytes);
-        return;
-    }
-    for (;;) {
-        const std::size_t Old = Bytes.size();
-        const std::size_t Room = std::min<std::size_t>(Bytes.capacity() > Old ? Bytes.capacity() - Old : ChunkSize,
-                                                       LargestCall);
-        Bytes.resize(Old + Room);
-        DWORD Got = 0;
-        const BOOL Read = ReadFile(Stream, Bytes.data() + Old, static_cast<DWORD>(Room), &Got, nullptr);
-        const DWORD Error = Read ? ERROR_SUCCESS : GetLastError();
-        Bytes.resize(Old + Got);
-        // A pipe whose writer is done ends like a file.
-        if (Error == ERROR_BROKEN_PIPE || (Read && Got == 0))
-            return;
-        if (!Read)
-            throw Failure(Error);
-    }
+    DWORD Got = 0;
+    const BOOL Read = ReadFile(Stream, Into, static_cast<DWORD>(std::min<std::size_t>(Room, LargestCall)), &Got, nullptr);
+    // A pipe whose writer is done ends like a file.
+    if (!Read && GetLastError() != ERROR_BROKEN_PIPE)
+        throw Failure(GetLastError());
+    return Got;
 }
 
 void WriteAll(HANDLE Stream, std::string_view Bytes)
@@ -163,6 +155,44 @@ void WriteAll(HANDLE Stream, std::string_view Bytes)
         Bytes.remove_prefix(Written);
     }
 }
+
+// Ctrl+C, Ctrl+Break and the closing of the console held back while a file
+// is written, so that it is never left half written; they take effect once
+// it is whole.
+class HeldInterrupts {
+public:
+    HeldInterrupts()
+    {
+        Writing = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        Interrupted = false;
+        SetConsoleCtrlHandler(Hold, TRUE);
+    }
+    HeldInterrupts(const HeldInterrupts&) = delete;
+    HeldInterrupts& operator=(const HeldInterrupts&) = delete;
+    ~HeldInterrupts()
+    {
+        SetEvent(Writing);
+        SetConsoleCtrlHandler(Hold, FALSE);
+        CloseHandle(Writing);
+        if (Interrupted)
+            ExitProcess(STATUS_CONTROL_C_EXIT);
+    }
+
+private:
+    static BOOL WINAPI Hold(DWORD Event)
+    {
+        if (Event == CTRL_C_EVENT || Event == CTRL_BREAK_EVENT) {
+            Interrupted = true;
+            return TRUE;
+        }
+        // The system ends the program when this returns: not before the file is whole.
+        WaitForSingleObject(Writing, INFINITE);
+        return FALSE;
+    }
+
+    static inline HANDLE Writing = nullptr;
+    static inline std::atomic<bool> Interrupted = false;
+};
 
 // How many bytes at the end of Bytes start a character that is not complete.
 std::size_t CutCharacter(std::string_view Bytes)
@@ -212,16 +242,29 @@ std::uint64_t KnownSize(const std::string& Name) noexcept
     return (std::uint64_t {Data.nFileSizeHigh} << 32) | Data.nFileSizeLow;
 }
 
-void AppendFile(const std::string& Name, InputText& Bytes)
+struct InputFile::State {
+    HANDLE Stream = nullptr;
+    Handle Owned;
+    // What was typed at a console, read at once.
+    std::optional<std::string> Typed;
+    std::size_t Given = 0;
+};
+
+InputFile::InputFile(const std::string& Name)
+    : Own(std::make_unique<State>())
 {
     if (Name == "-") {
-        ReadAll(Standard(STD_INPUT_HANDLE), Bytes);
+        Own->Stream = Standard(STD_INPUT_HANDLE);
+        if (!Own->Stream)
+            throw FileFailure(FileFailure::Kind::Closed);
+        if (IsConsole(Own->Stream))
+            Own->Typed = ReadConsole(Own->Stream);
         return;
     }
     const std::wstring Path = Wide(Name);
-    Handle File(CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!File.Valid()) {
+    Own->Owned = Handle(CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!Own->Owned.Valid()) {
         const DWORD Error = GetLastError();
         // A folder cannot be opened as a file: the system only says "access denied".
         const DWORD Attributes = GetFileAttributesW(Path.c_str());
@@ -229,7 +272,114 @@ void AppendFile(const std::string& Name, InputText& Bytes)
             throw FileFailure(FileFailure::Kind::IsFolder);
         throw Failure(Error);
     }
-    ReadAll(File.get(), Bytes);
+    Own->Stream = Own->Owned.get();
+}
+
+InputFile::InputFile(InputFile&&) noexcept = default;
+InputFile& InputFile::operator=(InputFile&&) noexcept = default;
+InputFile::~InputFile() = default;
+
+std::size_t InputFile::Read(char* Into, std::size_t Room)
+{
+    if (Own->Typed) {
+        const std::size_t Got = std::min(Room, Own->Typed->size() - Own->Given);
+        std::copy_n(Own->Typed->data() + Own->Given, Got, Into);
+        Own->Given += Got;
+        return Got;
+    }
+    return ReadSome(Own->Stream, Into, Room);
+}
+
+struct ScratchFile::State {
+    Handle File;
+    std::uint64_t Size = 0;
+};
+
+ScratchFile::ScratchFile(const std::string& Folder)
+    : Own(std::make_unique<State>())
+{
+    // The system deletes the file when its handle closes, however the
+    // program ends.
+    static unsigned Made = 0;
+    const std::wstring Base = Wide(Folder) + L"\\lindavo-sort-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+    for (;;) {
+        const std::wstring Name = Base + std::to_wstring(Made++) + L".tmp";
+        Own->File = Handle(CreateFileW(Name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        if (Own->File.Valid())
+            return;
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            throw Failure(GetLastError());
+    }
+}
+
+ScratchFile::ScratchFile(ScratchFile&&) noexcept = default;
+ScratchFile& ScratchFile::operator=(ScratchFile&&) noexcept = default;
+ScratchFile::~ScratchFile() = default;
+
+void ScratchFile::Write(std::string_view Bytes)
+{
+    WriteAll(Own->File.get(), Bytes);
+    Own->Size += Bytes.size();
+}
+
+void ScratchFile::Rewind()
+{
+    if (!SetFilePointerEx(Own->File.get(), LARGE_INTEGER {}, nullptr, FILE_BEGIN))
+        throw Failure(GetLastError());
+}
+
+std::size_t ScratchFile::Read(char* Into, std::size_t Room)
+{
+    return ReadSome(Own->File.get(), Into, Room);
+}
+
+std::uint64_t ScratchFile::Size() const
+{
+    return Own->Size;
+}
+
+std::uint64_t PhysicalMemory() noexcept
+{
+    MEMORYSTATUSEX Status {};
+    Status.dwLength = sizeof Status;
+    return GlobalMemoryStatusEx(&Status) ? Status.ullTotalPhys : 0;
+}
+
+std::uint64_t UsableMemory() noexcept
+{
+    MEMORYSTATUSEX Status {};
+    Status.dwLength = sizeof Status;
+    if (!GlobalMemoryStatusEx(&Status))
+        return 0;
+    std::uint64_t Usable = std::min(Status.ullAvailPhys, Status.ullAvailVirtual);
+    // A job the program runs in may limit its memory.
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION Job {};
+    if (QueryInformationJobObject(nullptr, JobObjectExtendedLimitInformation, &Job, sizeof Job, nullptr)) {
+        if (Job.BasicLimitInformation.LimitFlags & JOB_OBJECT_LIMIT_PROCESS_MEMORY)
+            Usable = std::min<std::uint64_t>(Usable, Job.ProcessMemoryLimit);
+        if (Job.BasicLimitInformation.LimitFlags & JOB_OBJECT_LIMIT_JOB_MEMORY)
+            Usable = std::min<std::uint64_t>(Usable, Job.JobMemoryLimit);
+    }
+    return Usable;
+}
+
+std::string DefaultScratchFolder()
+{
+    wchar_t Path[MAX_PATH + 1] = {};
+    const DWORD Length = GetTempPathW(MAX_PATH + 1, Path);
+    std::wstring Folder(Path, Length > 0 && Length <= MAX_PATH ? Length : 0);
+    while (Folder.size() > 3 && (Folder.back() == L'\\' || Folder.back() == L'/'))
+        Folder.pop_back();
+    return Folder.empty() ? "." : Utf8(Folder);
+}
+
+std::optional<std::uint64_t> FreeSpace(const std::string& Folder) noexcept
+{
+    ULARGE_INTEGER Free {};
+    if (!GetDiskFreeSpaceExW(Wide(Folder).c_str(), &Free, nullptr, nullptr))
+        return std::nullopt;
+    return Free.QuadPart;
 }
 
 struct Output::State {
@@ -238,16 +388,9 @@ struct Output::State {
     bool Console = false;
     // The start of a character cut between two writes to a console.
     std::string Cut;
-    // The new file while it is written, and the file it is to replace.
-    std::wstring Temporary;
+    // The result while it is made, and the file it goes into.
+    std::optional<ScratchFile> Held;
     std::wstring Target;
-
-    ~State()
-    {
-        Owned.Close();
-        if (!Temporary.empty())
-            DeleteFileW(Temporary.c_str());
-    }
 };
 
 Output::Output(std::unique_ptr<State> Own)
@@ -267,46 +410,39 @@ Output Output::Standard()
     return Output(std::move(Own));
 }
 
-Output Output::Replacing(const std::string& Name)
+Output Output::Into(const std::string& Name, const std::string& Folder)
 {
     auto Own = std::make_unique<State>();
     const std::wstring Path = Wide(Name);
     const DWORD Attributes = GetFileAttributesW(Path.c_str());
     if (Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY))
         throw FileFailure(FileFailure::Kind::IsFolder);
+    // Opened now only to refuse what cannot be written before the work; a
+    // file that is not there yet is made at the end.
+    Handle Existing(CreateFileW(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                0, nullptr));
+    if (!Existing.Valid() && GetLastError() != ERROR_FILE_NOT_FOUND)
+        throw Failure(GetLastError());
     // A device (NUL, CON, a named pipe) has no contents to keep whole.
-    if (Handle Existing(CreateFileW(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, 0, nullptr));
-        Existing.Valid() && GetFileType(Existing.get()) != FILE_TYPE_DISK) {
+    if (Existing.Valid() && GetFileType(Existing.get()) != FILE_TYPE_DISK) {
         Own->Owned = std::move(Existing);
         Own->Stream = Own->Owned.get();
         Own->Console = IsConsole(Own->Stream);
         return Output(std::move(Own));
     }
-    const std::size_t Slash = Path.find_last_of(L"\\/:");
-    const std::wstring Folder = Slash == std::wstring::npos ? L"" : Path.substr(0, Slash + 1);
-    const std::wstring Base = Path.substr(Folder.size());
-    for (unsigned Try = 0;; ++Try) {
-        std::wstring Temporary = Folder + L"." + Base + L"." + std::to_wstring(GetCurrentProcessId()) + L"-"
-            + std::to_wstring(Try) + L".tmp";
-        Handle File(CreateFileW(Temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
-        if (File.Valid()) {
-            Own->Owned = std::move(File);
-            Own->Stream = Own->Owned.get();
-            Own->Temporary = std::move(Temporary);
-            Own->Target = Path;
-            return Output(std::move(Own));
-        }
-        if (const DWORD Error = GetLastError(); Error != ERROR_FILE_EXISTS || Try == 100)
-            throw Failure(Error);
-    }
+    Own->Held.emplace(Folder);
+    Own->Target = Path;
+    return Output(std::move(Own));
 }
 
 void Output::Write(std::string_view Bytes)
 {
     if (Bytes.empty())
         return;
+    if (Own->Held) {
+        Own->Held->Write(Bytes);
+        return;
+    }
     if (!Own->Stream)
         throw FileFailure(FileFailure::Kind::Closed);
     if (!Own->Console) {
@@ -329,16 +465,46 @@ void Output::Write(std::string_view Bytes)
 
 void Output::Finish()
 {
-    if (Own->Temporary.empty())
+    if (!Own->Held)
         return;
-    // On disk before it takes the old file's name, so that no crash leaves
-    // a name on a file half written.
-    if (!FlushFileBuffers(Own->Stream) || !Own->Owned.Close())
+    const HeldInterrupts Held;
+    const std::uint64_t Size = Own->Held->Size();
+    Handle File(CreateFileW(Own->Target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr));
+    if (!File.Valid())
         throw Failure(GetLastError());
-    Own->Stream = nullptr;
-    if (!MoveFileExW(Own->Temporary.c_str(), Own->Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throw Failure(GetLastError());
-    Own->Temporary.clear();
+    const bool New = GetLastError() != ERROR_ALREADY_EXISTS;
+    LARGE_INTEGER Old {};
+    try {
+        if (!GetFileSizeEx(File.get(), &Old))
+            throw Failure(GetLastError());
+        LARGE_INTEGER End {};
+        End.QuadPart = static_cast<LONGLONG>(Size);
+        // Room for the result is taken before the first byte changes; the
+        // file holds its old text until then.
+        if (End.QuadPart > Old.QuadPart) {
+            if (!SetFilePointerEx(File.get(), End, nullptr, FILE_BEGIN) || !SetEndOfFile(File.get())) {
+                const DWORD Error = GetLastError();
+                SetFilePointerEx(File.get(), Old, nullptr, FILE_BEGIN);
+                SetEndOfFile(File.get());
+                throw Failure(Error);
+            }
+        }
+        if (!SetFilePointerEx(File.get(), LARGE_INTEGER {}, nullptr, FILE_BEGIN))
+            throw Failure(GetLastError());
+        Own->Held->Rewind();
+        std::string Buffer(ChunkSize, '\0');
+        while (const std::size_t Got = Own->Held->Read(Buffer.data(), Buffer.size()))
+            WriteAll(File.get(), std::string_view(Buffer).substr(0, Got));
+        if (!SetFilePointerEx(File.get(), End, nullptr, FILE_BEGIN) || !SetEndOfFile(File.get())
+            || !FlushFileBuffers(File.get()) || !File.Close())
+            throw Failure(GetLastError());
+    } catch (const FileFailure&) {
+        File.Close();
+        if (New)
+            DeleteFileW(Own->Target.c_str());
+        throw;
+    }
+    Own->Held.reset();
 }
 
 } // namespace lindavo

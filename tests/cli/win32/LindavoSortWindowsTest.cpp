@@ -48,8 +48,9 @@ TEST_F(LindavoSortTest, SaysWhatHappenedToItsStreams)
     CloseHandle(Reader);
     const Outcome NoReader = Start("b\na\n", L"", Dir, {.Output = Writer});
     CloseHandle(Writer);
+    // A reader that quits ends the program quietly, as it ends any filter.
     EXPECT_EQ(NoReader.Status, 2);
-    EXPECT_EQ(NoReader.Err, "lindavo-sort : sortie standard : le programme qui lisait la sortie l'a fermée avant la fin\n");
+    EXPECT_EQ(NoReader.Err, "");
 }
 
 // The program shares the test's console, whose screen is read back: the help
@@ -106,15 +107,15 @@ TEST_F(LindavoSortTest, ReadsWhatIsTypedAtTheConsole)
     EXPECT_EQ(Result.Out, "été\r\nzèbre\r\n\xE5\x88\x97\xE8\xA1\xA8\r\n");
 }
 
-// The file to replace is held open by another program, which does not let
-// it be replaced: the old file stays, and no part of the new one.
+// The file to write is held open by another program, which does not let it
+// be written: the old file stays, and nothing else is left.
 TEST_F(LindavoSortTest, FailedReplaceKeepsTheOldFile)
 {
     std::filesystem::create_directories(Work());
     std::ofstream(Work() / "ancien.txt", std::ios::binary) << "ancien contenu\n";
     std::ofstream(Work() / L"entrée.txt", std::ios::binary) << "b\na\n";
-    const HANDLE Held = CreateFileW((Work() / "ancien.txt").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE Held = CreateFileW((Work() / "ancien.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(Held, INVALID_HANDLE_VALUE);
     const Outcome Result = RunWith({"-o", "ancien.txt", "entrée.txt"});
     CloseHandle(Held);
