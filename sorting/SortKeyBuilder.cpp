@@ -39,18 +39,21 @@ bool SortKeyBuilder::Knows(std::string_view LocaleName)
 
 std::pair<const std::uint8_t*, std::size_t> SortKeyBuilder::Letter(std::u16string_view Line) const
 {
-    const auto Sequences = keys::Sequences(*Sort);
-    if (!Sequences.empty() && Line.size() >= 2) {
-        auto [First, Last] = std::ranges::equal_range(Sequences, Line[0], {},
-                                                      [](const keys::SequenceWeights& S) { return S.Units[0]; });
-        // The longest first: a letter of three before one of two.
-        for (std::size_t Length = 3; Length >= 2; --Length) {
-            for (auto S = First; S != Last; ++S) {
-                if (S->Length == Length && Line.size() >= Length
-                    && std::equal(S->Units, S->Units + Length, Line.begin()))
-                    return {keys::RecordAt(S->Record), Length};
-            }
+    if (Line.size() >= 2) {
+        // The sequences that start with the line's first two units; the
+        // longest that the line holds first.
+        const auto Pairs = std::ranges::equal_range(
+            keys::Sequences(*Sort), std::pair(Line[0], Line[1]), {},
+            [](const keys::SequenceWeights& S) { return std::pair(S.Units[0], S.Units[1]); });
+        const keys::SequenceWeights* Found = nullptr;
+        for (const keys::SequenceWeights& S : Pairs) {
+            if (S.Length == 3 && Line.size() >= 3 && S.Units[2] == Line[2])
+                return {keys::RecordAt(S.Record), 3};
+            if (S.Length == 2)
+                Found = &S;
         }
+        if (Found)
+            return {keys::RecordAt(Found->Record), 2};
     }
     return {keys::UnitRecord(*Sort, Line[0]), 1};
 }
