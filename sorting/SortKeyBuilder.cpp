@@ -29,6 +29,7 @@ void AppendTrimmed(const std::vector<std::uint8_t>& Weights, std::vector<std::ui
 
 SortKeyBuilder::SortKeyBuilder(std::string_view LocaleName)
     : Sort(&keys::SortOf(LocaleName))
+    , Index(&keys::IndexOf(*Sort))
 {
 }
 
@@ -39,7 +40,7 @@ bool SortKeyBuilder::Knows(std::string_view LocaleName)
 
 std::pair<const std::uint8_t*, std::size_t> SortKeyBuilder::Letter(std::u16string_view Line) const
 {
-    if (Line.size() >= 2) {
+    if (Line.size() >= 2 && Index->Starts[Line[0]]) {
         // The sequences that start with the line's first two units; the
         // longest that the line holds first.
         const auto Pairs = std::ranges::equal_range(
@@ -55,7 +56,7 @@ std::pair<const std::uint8_t*, std::size_t> SortKeyBuilder::Letter(std::u16strin
         if (Found)
             return {keys::RecordAt(Found->Record), 2};
     }
-    return {keys::UnitRecord(*Sort, Line[0]), 1};
+    return {keys::RecordAt(Index->Records[Line[0]]), 1};
 }
 
 void SortKeyBuilder::Append(std::u16string_view Line, std::vector<std::uint8_t>& Key) const

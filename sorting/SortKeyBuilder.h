@@ -9,6 +9,7 @@ namespace lindavo {
 
 namespace keys {
 struct SortTable;
+struct SortIndex;
 }
 
 // The platform's sort key of a line, byte for byte what it gives with case
@@ -41,6 +42,7 @@ private:
     void AppendSections(std::vector<std::uint8_t>& Key) const;
 
     const keys::SortTable* Sort;
+    const keys::SortIndex* Index;
     // Reused from line to line; a copy of the builder has its own.
     mutable Sections Parts;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <mutex>
 
 namespace lindavo::keys {
 
@@ -33,13 +35,21 @@ const std::uint8_t* RecordAt(std::uint32_t Offset)
     return WeightRecords + Offset;
 }
 
-const std::uint8_t* UnitRecord(const SortTable& Sort, char16_t Unit)
+const SortIndex& IndexOf(const SortTable& Sort)
 {
-    const std::span<const UnitWeights> Changed(LocaleUnits + Sort.FirstUnit, Sort.UnitCount);
-    const auto Found = std::ranges::lower_bound(Changed, Unit, {}, &UnitWeights::Unit);
-    if (Found != Changed.end() && Found->Unit == Unit)
-        return RecordAt(Found->Record);
-    return RecordAt(NeutralWeights[Unit]);
+    static std::array<std::once_flag, std::size(Sorts)> Made;
+    static std::array<std::unique_ptr<SortIndex>, std::size(Sorts)> Indexes;
+    const auto At = static_cast<std::size_t>(&Sort - Sorts);
+    std::call_once(Made[At], [&] {
+        auto Index = std::make_unique<SortIndex>();
+        std::ranges::copy(NeutralWeights, Index->Records.begin());
+        for (const UnitWeights& Changed : std::span(LocaleUnits + Sort.FirstUnit, Sort.UnitCount))
+            Index->Records[Changed.Unit] = Changed.Record;
+        for (const SequenceWeights& Sequence : Sequences(Sort))
+            Index->Starts.set(Sequence.Units[0]);
+        Indexes[At] = std::move(Index);
+    });
+    return *Indexes[At];
 }
 
 std::span<const SequenceWeights> Sequences(const SortTable& Sort)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -50,8 +52,14 @@ struct LocaleSort {
 const SortTable& SortOf(std::string_view LocaleName);
 bool HasLocale(std::string_view LocaleName);
 
-// The record of Unit in Sort, and the start of all records.
-const std::uint8_t* UnitRecord(const SortTable& Sort, char16_t Unit);
+// One order's record of every code unit, and the units that start one of its
+// sequences: made once, when a line is first weighed in that order.
+struct SortIndex {
+    std::array<std::uint32_t, 0x10000> Records;
+    std::bitset<0x10000> Starts;
+};
+const SortIndex& IndexOf(const SortTable& Sort);
+
 std::span<const SequenceWeights> Sequences(const SortTable& Sort);
 const std::uint8_t* RecordAt(std::uint32_t Offset);
 
