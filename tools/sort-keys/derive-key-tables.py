@@ -18,7 +18,7 @@ import platform_keys as pk
 HERE = pathlib.Path(__file__).resolve().parent
 OUTPUT = HERE.parent.parent / "sorting" / "keys" / "KeyTables.inc"
 UNITS = range(0x10000)
-LATIN = [ord(c) for c in "abcdefghijklmnopqrstuvwxyz"]
+LATIN = [ord(c) for c in "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"]
 # Accents that some locales read with the letter before them as one letter.
 ACCENTS = list(range(0x300, 0x370))
 # Past this many letters of its own, a locale's pairs are not all tried (the

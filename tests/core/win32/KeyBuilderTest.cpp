@@ -96,14 +96,12 @@ std::string Hex(const std::vector<std::uint8_t>& Bytes)
 
 // Languages whose locales the tables do not yet give byte for byte on every
 // line: sequences of a letter and a following sign that they read as one
-// (Indic, Tibetan, Khmer, Lao and Thai vowels, some Latin letters of two or
-// three with accents or punctuation), characters outside the Basic
-// Multilingual Plane that the Chinese orders weigh as one, and repeat marks
-// after kana. Their counts are printed, the others must be exact.
-const std::set<std::string, std::less<>> NotYetExact {
-    "as", "bn", "bo", "br", "bs", "cy", "da", "dsb", "hr", "hsb", "hu", "kl", "km", "lo", "mi", "nb", "nn", "or",
-    "pa", "pl", "rm", "ro", "sah", "se", "si", "sk", "smj", "sms", "sq", "sr", "ta", "th", "tr", "ug", "uk", "ur",
-    "vi", "x", "zh"};
+// outside the Latin letters and accents searched (Indic, Tibetan, Khmer, Lao
+// and Thai vowels, some Cyrillic and Arabic letters), and characters outside
+// the Basic Multilingual Plane that the Chinese orders weigh as one. Their
+// counts are printed; every other locale must give the platform's keys.
+const std::set<std::string, std::less<>> NotYetExact {"as", "bn", "bo", "dsb", "km", "lo", "or", "pa", "sah", "se",
+                                                      "si", "ta", "th", "ug", "uk", "ur", "x",  "zh"};
 
 std::string Units(const std::u16string& Line)
 {
