@@ -16,7 +16,7 @@ namespace SortFilterTexts = lindavo::SortFilterTexts;
 
 // POSIX modifiers that pick a script; the others (euro, valencia, ...) leave
 // the order as the language has it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ScriptModifiers {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ScriptModifiers{{
     {"latin", "Latn"},
     {"cyrillic", "Cyrl"},
     {"devanagari", "Deva"},
@@ -71,7 +71,7 @@ struct LongOption {
 
 // Each long option stands for its short one; the ones without a short form
 // have a letter no short option uses.
-constexpr std::array<LongOption, 11> LongOptions {{
+constexpr std::array<LongOption, 11> LongOptions{{
     {"output", Value::Needed, 'o'},
     {"reverse", Value::None, 'r'},
     {"unique", Value::None, 'u'},
@@ -161,7 +161,8 @@ private:
             if (Letter != 'r' && Letter != 'u' && Letter != 's' && Letter != 'c' && Letter != 'l') {
                 // A byte of a longer character is shown with the rest of it.
                 const std::size_t Length = static_cast<unsigned char>(Letter) < 0x80 ? 1 : Argument.size() - I;
-                throw UsageError(std::string(SortFilterTexts::UnknownOption) + Quoted("-" + std::string(Argument.substr(I, Length))));
+                throw UsageError(std::string(SortFilterTexts::UnknownOption)
+                                 + Quoted("-" + std::string(Argument.substr(I, Length))));
             }
             Apply(Letter, Spelled, std::nullopt);
         }
@@ -198,9 +199,9 @@ private:
             Options.Stable = true;
             break;
         case 'c': {
-            const CheckMode Mode = !Given || *Given == "diagnose-first" ? CheckMode::Report
-                : *Given == "quiet" || *Given == "silent"                ? CheckMode::Quiet
-                                                                         : CheckMode::None;
+            const CheckMode Mode = !Given || *Given == "diagnose-first"      ? CheckMode::Report
+                                   : *Given == "quiet" || *Given == "silent" ? CheckMode::Quiet
+                                                                             : CheckMode::None;
             if (Mode == CheckMode::None)
                 throw UsageError(std::string(SortFilterTexts::UnknownCheck) + Quoted(*Given));
             if (Options.Check != CheckMode::None && Options.Check != Mode)
@@ -262,7 +263,7 @@ std::optional<LocaleName> ParseLocaleName(std::string_view Name)
     if (const std::size_t Dot = Name.find('.'); Dot != std::string_view::npos)
         Name = Name.substr(0, Dot);
     if (Name == "C" || Name == "POSIX")
-        return LocaleName {};
+        return LocaleName{};
 
     // Language, then an optional script and an optional region, joined by
     // "-" (BCP 47) or "_" (POSIX).
@@ -282,7 +283,8 @@ std::optional<LocaleName> ParseLocaleName(std::string_view Name)
     if (Part < Parts.size() && Parts[Part].size() == 4 && AllOf(Parts[Part], IsLetter))
         Out.Script = Cased(Parts[Part++], true, false);
     if (Part < Parts.size()
-        && ((Parts[Part].size() == 2 && AllOf(Parts[Part], IsLetter)) || (Parts[Part].size() == 3 && AllOf(Parts[Part], IsDigit))))
+        && ((Parts[Part].size() == 2 && AllOf(Parts[Part], IsLetter))
+            || (Parts[Part].size() == 3 && AllOf(Parts[Part], IsDigit))))
         Out.Region = Cased(Parts[Part++], false, true);
     if (Part != Parts.size())
         return std::nullopt;
@@ -307,7 +309,7 @@ std::optional<MemorySize> ParseMemorySize(std::string_view Text)
     if (Digits == 0 || Suffix.size() > 1)
         return std::nullopt;
     if (Suffix == "%")
-        return Amount <= 100 ? std::optional(MemorySize {Amount, true}) : std::nullopt;
+        return Amount <= 100 ? std::optional(MemorySize{Amount, true}) : std::nullopt;
     // Without a suffix, KiB.
     constexpr std::string_view Units = "bKMGTPEZY";
     const std::size_t Unit = Suffix.empty() ? 1 : Units.find(Upper(Suffix[0]) == 'B' ? 'b' : Upper(Suffix[0]));
@@ -318,7 +320,7 @@ std::optional<MemorySize> ParseMemorySize(std::string_view Text)
             return std::nullopt;
         Amount *= 1024;
     }
-    return MemorySize {Amount, false};
+    return MemorySize{Amount, false};
 }
 
 FilterOptions ParseArguments(std::span<const std::string> Arguments)

@@ -11,8 +11,7 @@ namespace lindavo {
 namespace {
 
 constexpr std::size_t ChunkSize = 1 << 20;
-constexpr std::size_t LargestRead = std::size_t {64} << 20;
-
+constexpr std::size_t LargestRead = std::size_t{64} << 20;
 
 // Where a piece may end: after its last LF, or after a CR that is not its
 // last byte (a CR there may be the start of a CR LF).
@@ -65,10 +64,11 @@ std::optional<Piece> InputPieces::Next()
     CarryBytes.assign(std::string_view(Into.Bytes).substr(Cut));
     // The input the cut falls in goes on in the carry, unless the next one
     // starts right there.
-    const auto Within = std::find_if(Into.Parts.rbegin(), Into.Parts.rend(),
-                                     [&](const PiecePart& Part) { return Part.Start < Cut; });
+    const auto Within =
+        std::find_if(Into.Parts.rbegin(), Into.Parts.rend(), [&](const PiecePart& Part) { return Part.Start < Cut; });
     const bool GoesOn = Cut < Into.Bytes.size() || Current;
-    if (GoesOn && std::none_of(Into.Parts.begin(), Into.Parts.end(), [&](const PiecePart& Part) { return Part.Start == Cut; }))
+    if (GoesOn
+        && std::none_of(Into.Parts.begin(), Into.Parts.end(), [&](const PiecePart& Part) { return Part.Start == Cut; }))
         CarryParts.push_back({Within->Name, 0, Within->Offset + (Cut - Within->Start)});
     for (const PiecePart& Part : Into.Parts) {
         if (Part.Start >= Cut)
@@ -90,15 +90,15 @@ void InputPieces::Fill(Piece& Into)
             try {
                 Current.emplace(Files[NextFile]);
             } catch (const FileFailure& Failure) {
-                throw NamedFailure {std::string(Names[NextFile]), Failure, false};
+                throw NamedFailure{std::string(Names[NextFile]), Failure, false};
             }
             CurrentOffset = 0;
             Into.Parts.push_back({Names[NextFile], Into.Bytes.size(), 0});
         }
         const std::size_t Old = Into.Bytes.size();
         // The bytes a read may fill are made first: no more than it may get.
-        const std::size_t Room = std::min({Limit - Old, LargestRead,
-                                           Into.Bytes.capacity() > Old ? Into.Bytes.capacity() - Old : ChunkSize});
+        const std::size_t Room =
+            std::min({Limit - Old, LargestRead, Into.Bytes.capacity() > Old ? Into.Bytes.capacity() - Old : ChunkSize});
         if (Old + Room > Into.Bytes.capacity())
             Into.Bytes.reserve(std::min(Limit, std::max(Old + Room, 2 * Into.Bytes.capacity())));
         Into.Bytes.resize(Old + Room);
@@ -107,15 +107,15 @@ void InputPieces::Fill(Piece& Into)
             Got = Current->Read(Into.Bytes.data() + Old, Room);
         } catch (const FileFailure& Failure) {
             Into.Bytes.resize(Old);
-            throw NamedFailure {std::string(Names[NextFile]), Failure, false};
+            throw NamedFailure{std::string(Names[NextFile]), Failure, false};
         }
         Into.Bytes.resize(Old + Got);
         PiecePart& Part = Into.Parts.back();
         // The mark is looked for once the input's first three bytes are in.
         const std::uint64_t Before = CurrentOffset;
         CurrentOffset += Got;
-        if (Before < ByteOrderMark.size() && (CurrentOffset >= ByteOrderMark.size() || Got == 0)
-            && Part.Offset == 0 && std::string_view(Into.Bytes).substr(Part.Start).starts_with(ByteOrderMark)) {
+        if (Before < ByteOrderMark.size() && (CurrentOffset >= ByteOrderMark.size() || Got == 0) && Part.Offset == 0
+            && std::string_view(Into.Bytes).substr(Part.Start).starts_with(ByteOrderMark)) {
             Into.Bytes.erase(Part.Start, ByteOrderMark.size());
             Part.Offset = ByteOrderMark.size();
             Mark = true;
@@ -132,12 +132,13 @@ void InputPieces::Fill(Piece& Into)
 
 void ReadLines(TStringList& List, const Piece& Bytes)
 {
-    const auto InvalidAt = List.SetTextView(std::string_view(Bytes.Bytes.data(), Bytes.Bytes.size()), SurrogateForms::Refused);
+    const auto InvalidAt =
+        List.SetTextView(std::string_view(Bytes.Bytes.data(), Bytes.Bytes.size()), SurrogateForms::Refused);
     if (!InvalidAt)
         return;
     const auto Where = std::find_if(Bytes.Parts.rbegin(), Bytes.Parts.rend(),
                                     [&](const PiecePart& Part) { return Part.Start <= *InvalidAt; });
-    throw InvalidInput {Where->Name, Where->Offset + (*InvalidAt - Where->Start)};
+    throw InvalidInput{Where->Name, Where->Offset + (*InvalidAt - Where->Start)};
 }
 
 } // namespace lindavo

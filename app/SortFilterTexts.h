@@ -106,7 +106,8 @@ inline constexpr std::string_view NeedsFolder = "il manque le dossier de l'optio
 inline constexpr std::string_view AmbiguousOption = "option ambiguë ";
 inline constexpr std::string_view TakesNoValue = "pas de valeur pour l'option ";
 // Followed by the quoted value.
-inline constexpr std::string_view UnknownCheck = "--check ne prend que « quiet », « silent » ou « diagnose-first », pas ";
+inline constexpr std::string_view UnknownCheck =
+    "--check ne prend que « quiet », « silent » ou « diagnose-first », pas ";
 inline constexpr std::string_view BadSize = "taille de mémoire invalide ";
 inline constexpr std::string_view TwoChecks = "-c et -C ne vont pas ensemble";
 inline constexpr std::string_view TwoOutputs = "une seule sortie peut être donnée (-o)";

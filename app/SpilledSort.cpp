@@ -76,7 +76,7 @@ public:
     {
         const std::optional<std::uint64_t> Free = FreeSpace(Folder);
         if (Free && *Free < Needed)
-            throw NoScratchRoom {Folder, Needed, *Free};
+            throw NoScratchRoom{Folder, Needed, *Free};
     }
 
 private:
@@ -87,7 +87,7 @@ private:
         try {
             Do();
         } catch (const FileFailure& Failure) {
-            throw NamedFailure {Folder, Failure, true};
+            throw NamedFailure{Folder, Failure, true};
         }
     }
 
@@ -140,8 +140,9 @@ void SortSpilled(Piece First, InputPieces& Pieces, const LineCollation& Collatio
     // The first run tells how much scratch space a byte of input takes;
     // what the rest of a known input needs is then checked before going on.
     const std::uint64_t Written = Sorted.Add(First, Collation, FirstGuess * First.Bytes.size());
-    const double PerByte = First.Bytes.empty() ? 1.0 : static_cast<double>(Written) / static_cast<double>(First.Bytes.size());
-    First = Piece {};
+    const double PerByte =
+        First.Bytes.empty() ? 1.0 : static_cast<double>(Written) / static_cast<double>(First.Bytes.size());
+    First = Piece{};
     if (Total > Read)
         Sorted.CheckRoom(static_cast<std::uint64_t>(PerByte * static_cast<double>(Total - Read)));
     while (std::optional<Piece> Next = Pieces.Next()) {

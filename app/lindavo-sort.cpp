@@ -35,8 +35,8 @@ using lindavo::NamedFailure;
 // Lines whose neighbours are compared at once: their keys are made on all
 // cores. A check stops at the first block out of order, so it starts with a
 // small one: an unsorted text is told so as soon as it is read.
-constexpr std::size_t NeighbourBlock = std::size_t {1} << 18;
-constexpr std::size_t FirstCheckBlock = std::size_t {1} << 12;
+constexpr std::size_t NeighbourBlock = std::size_t{1} << 18;
+constexpr std::size_t FirstCheckBlock = std::size_t{1} << 12;
 
 // Exit statuses.
 enum Status { Done = 0, Unsorted = 1, Failed = 2 };
@@ -85,7 +85,8 @@ std::vector<signed char> NeighbourOrder(const TStringList& List, const lindavo::
                                         std::size_t Begin, std::size_t End)
 {
     const std::size_t First = Begin - 1;
-    const lindavo::SortKeys Keys(End - First, [&](std::size_t I) { return lindavo::DecodedLine(List.Get(First + I)); }, Collation);
+    const lindavo::SortKeys Keys(
+        End - First, [&](std::size_t I) { return lindavo::DecodedLine(List.Get(First + I)); }, Collation);
     std::vector<signed char> Order(End - Begin);
     for (std::size_t I = 0; I < Order.size(); ++I)
         Order[I] = static_cast<signed char>(Keys.Compare(I, I + 1));
@@ -220,7 +221,7 @@ std::uint64_t MemoryBudget(const FilterOptions& Options)
 // its keys must stay within what the key list can hold.
 std::size_t PieceBytes(std::uint64_t Budget)
 {
-    constexpr std::uint64_t Largest = std::uint64_t {1} << 30;
+    constexpr std::uint64_t Largest = std::uint64_t{1} << 30;
     return static_cast<std::size_t>(std::min(Budget / 4, Largest));
 }
 
@@ -234,7 +235,10 @@ Status Run(const FilterOptions& Options)
     };
     const std::optional<lindavo::LineCollation> Named = Options.Locale ? OpenNamed(*Options.Locale) : std::nullopt;
     if (Options.Locale && !Named) {
-        Complain(std::string(SortFilterTexts::UnknownLocale).append(SortFilterTexts::QuoteStart).append(*Options.Locale).append(SortFilterTexts::QuoteEnd));
+        Complain(std::string(SortFilterTexts::UnknownLocale)
+                     .append(SortFilterTexts::QuoteStart)
+                     .append(*Options.Locale)
+                     .append(SortFilterTexts::QuoteEnd));
         return Failed;
     }
     const lindavo::LineCollation& Collation = Named ? *Named : lindavo::LineCollation::User();
@@ -249,11 +253,11 @@ Status Run(const FilterOptions& Options)
         try {
             Out = ToFile ? lindavo::Output::Into(*Options.Output, Folder) : lindavo::Output::Standard();
         } catch (const FileFailure& Failure) {
-            throw NamedFailure {OutputName, Failure, true};
+            throw NamedFailure{OutputName, Failure, true};
         }
     }
 
-    const std::vector<std::string> Files = Options.Files.empty() ? std::vector<std::string> {"-"} : Options.Files;
+    const std::vector<std::string> Files = Options.Files.empty() ? std::vector<std::string>{"-"} : Options.Files;
     std::vector<std::string_view> Names;
     for (const std::string& Name : Files)
         Names.push_back(InputName(Name));
@@ -282,7 +286,7 @@ Status Run(const FilterOptions& Options)
         Writer.Flush();
         Out->Finish();
     } catch (const FileFailure& Failure) {
-        throw NamedFailure {OutputName, Failure, true};
+        throw NamedFailure{OutputName, Failure, true};
     }
     return Done;
 }
@@ -318,7 +322,9 @@ int main(int argc, char** argv)
         }
         switch (Options.What) {
         case FilterOptions::Action::Help:
-            return Answer(std::string(SortFilterTexts::UsageHead).append(lindavo::UserOrderHelp).append(SortFilterTexts::UsageTail));
+            return Answer(std::string(SortFilterTexts::UsageHead)
+                              .append(lindavo::UserOrderHelp)
+                              .append(SortFilterTexts::UsageTail));
         case FilterOptions::Action::Version:
             return Answer("lindavo-sort " LINDAVO_VERSION "\n");
         case FilterOptions::Action::Sort:

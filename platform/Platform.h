@@ -21,26 +21,36 @@ namespace lindavo::contract {
 // The multi-line editing area (TMemo). It keeps its text exactly as given.
 template <class Memo>
 concept MemoContract = requires(Memo& M, const Memo& Shown, std::string_view Text, std::size_t Bytes,
-                                const TextWriter& Write) {
+                                const TextWriter& Write)
+{
     // The whole text, lent until it changes.
-    { Shown.Utf8Text() } -> std::same_as<std::string_view>;
+    {
+        Shown.Utf8Text()
+        } -> std::same_as<std::string_view>;
     // Whether the whole text is Text, byte by byte.
-    { Shown.HoldsText(Text) } -> std::same_as<bool>;
+    {
+        Shown.HoldsText(Text)
+        } -> std::same_as<bool>;
     // Text, or what Write writes (Bytes in all), becomes the whole text: one
     // undo step and one redraw.
     M.ReplaceText(Text);
     M.ReplaceText(Bytes, Write);
     // The same text as a line list reads and writes it (Lines).
-    { M.Lines() } -> std::convertible_to<TStrings&>;
+    {
+        M.Lines()
+        } -> std::convertible_to<TStrings&>;
 };
 
 // The clipboard object (TClipboard, the application's through Clipboard()).
 // Each call that cannot reach the clipboard, or whose owner fails to hand
 // over its text, throws the failure the error box shows.
 template <class Board>
-concept ClipboardContract = requires(Board& B, std::string_view Text) {
+concept ClipboardContract = requires(Board& B, std::string_view Text)
+{
     // The clipboard's text up to its first NUL; empty when it holds none.
-    { B.AsText() } -> std::same_as<std::string>;
+    {
+        B.AsText()
+        } -> std::same_as<std::string>;
     // Text becomes everything on the clipboard.
     B.SetAsText(Text);
 };
@@ -49,13 +59,16 @@ concept ClipboardContract = requires(Board& B, std::string_view Text) {
 // shown in its error box, modal, under the application's title. Called
 // inside a catch block; Sender is what the command came from.
 template <class Application, class Sender>
-concept ApplicationContract = requires(Application& App, Sender* From) { App.HandleException(From); };
+concept ApplicationContract = requires(Application& App, Sender* From)
+{
+    App.HandleException(From);
+};
 
 // The busy cursor, shown for as long as one lives: a command of a large text
 // takes seconds with no event handled. It cannot be copied.
 template <class Cursor>
-concept BusyCursorContract = std::default_initializable<Cursor> && std::destructible<Cursor>
-                             && !std::copy_constructible<Cursor> && !std::is_copy_assignable_v<Cursor>;
+concept BusyCursorContract = std::default_initializable<Cursor> && std::destructible<
+                                 Cursor> && !std::copy_constructible<Cursor> && !std::is_copy_assignable_v<Cursor>;
 
 // Where a user's action enters the program's own code (a button's click, the
 // editing area's own paste): RunCommand(Sender, Command) shows the busy
@@ -63,7 +76,10 @@ concept BusyCursorContract = std::default_initializable<Cursor> && std::destruct
 // the application's error box. No exception travels through the system's
 // event dispatch.
 template <class Sender>
-concept CommandContract = requires(Sender* From, const std::function<void()>& Command) { RunCommand(From, Command); };
+concept CommandContract = requires(Sender* From, const std::function<void()>& Command)
+{
+    RunCommand(From, Command);
+};
 
 } // namespace lindavo::contract
 

@@ -46,8 +46,8 @@ public:
     std::size_t AppendKey(std::u16string_view Line, std::vector<std::uint8_t>& Keys) const;
 
     // −1, 0 or +1 for two keys from AppendKey.
-    static int CompareKeys(const std::uint8_t* Key1, std::size_t Length1,
-                           const std::uint8_t* Key2, std::size_t Length2);
+    static int CompareKeys(const std::uint8_t* Key1, std::size_t Length1, const std::uint8_t* Key2,
+                           std::size_t Length2);
 
 private:
     PlatformCollator Collator;

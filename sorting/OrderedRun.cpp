@@ -12,10 +12,11 @@ namespace lindavo {
 
 OrderedRun::OrderedRun(const TStringList& List, const LineCollation& Collation, bool Reverse)
     : List(List)
-    , Keys(List.Count(), [&List](std::size_t I) { return DecodedLine(List.Get(I)); }, Collation)
+    , Keys(
+          List.Count(), [&List](std::size_t I) { return DecodedLine(List.Get(I)); }, Collation)
     , Order(List.Count())
 {
-    std::iota(Order.begin(), Order.end(), std::uint32_t {0});
+    std::iota(Order.begin(), Order.end(), std::uint32_t{0});
     if (Order.size() < 2)
         return;
     // Places tell equal lines apart, so the order is total and the

@@ -15,7 +15,7 @@ namespace {
 
 // What a run's reader asks for at a time: with the few runs merged at once,
 // a few MB in all.
-constexpr std::size_t ReadSize = std::size_t {256} << 10;
+constexpr std::size_t ReadSize = std::size_t{256} << 10;
 
 void AppendLength(std::string& Out, std::uint64_t Value)
 {
@@ -69,7 +69,7 @@ bool RunReader::Length(std::size_t& At, std::uint64_t& Value)
         if (Shift > 63 || !Have(At + 1))
             return false;
         const auto Byte = static_cast<unsigned char>(Buffer[Begin + At++]);
-        Value |= std::uint64_t {Byte & 0x7Fu} << Shift;
+        Value |= std::uint64_t{Byte & 0x7Fu} << Shift;
         if (!(Byte & 0x80))
             return true;
     }

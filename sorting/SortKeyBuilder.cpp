@@ -10,8 +10,8 @@ namespace {
 
 // Kana weights per run: the default a run leaves out at its end, and the byte
 // that ends the run.
-constexpr std::array<std::uint8_t, 4> KanaDefaults {0xC6, 0x03, 0xE4, 0xC5};
-constexpr std::array<std::uint8_t, 4> KanaEnds {0xFF, 0x02, 0xFF, 0xFF};
+constexpr std::array<std::uint8_t, 4> KanaDefaults{0xC6, 0x03, 0xE4, 0xC5};
+constexpr std::array<std::uint8_t, 4> KanaEnds{0xFF, 0x02, 0xFF, 0xFF};
 
 constexpr std::uint8_t Separator = 0x01;
 constexpr std::uint8_t End = 0x00;
@@ -43,9 +43,9 @@ std::pair<const std::uint8_t*, std::size_t> SortKeyBuilder::Letter(std::u16strin
     if (Line.size() >= 2 && Index->Starts[Line[0]]) {
         // The sequences that start with the line's first two units; the
         // longest that the line holds first.
-        const auto Pairs = std::ranges::equal_range(
-            keys::Sequences(*Sort), std::pair(Line[0], Line[1]), {},
-            [](const keys::SequenceWeights& S) { return std::pair(S.Units[0], S.Units[1]); });
+        const auto Pairs =
+            std::ranges::equal_range(keys::Sequences(*Sort), std::pair(Line[0], Line[1]), {},
+                                     [](const keys::SequenceWeights& S) { return std::pair(S.Units[0], S.Units[1]); });
         const keys::SequenceWeights* Found = nullptr;
         for (const keys::SequenceWeights& S : Pairs) {
             if (S.Length == 3 && Line.size() >= 3 && S.Units[2] == Line[2])

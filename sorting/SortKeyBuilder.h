@@ -10,7 +10,7 @@ namespace lindavo {
 namespace keys {
 struct SortTable;
 struct SortIndex;
-}
+} // namespace keys
 
 // The platform's sort key of a line, byte for byte what it gives with case
 // ignored, made from the tables measured on it (sorting/keys): the primary

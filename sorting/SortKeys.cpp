@@ -81,7 +81,7 @@ SortKeys::SortKeys(std::size_t Count, const LineAt& Line, const LineCollation& C
                 throw std::length_error(CoreTexts::TextTooLong);
             R.Tail = static_cast<std::uint32_t>(Offset);
             std::uint8_t* P = Own.At(Offset);
-            for (std::size_t Left = Rest; ; Left >>= 7) {
+            for (std::size_t Left = Rest;; Left >>= 7) {
                 *P++ = static_cast<std::uint8_t>((Left & 0x7F) | (Left > 0x7F ? 0x80 : 0));
                 if (Left <= 0x7F)
                     break;
@@ -142,7 +142,7 @@ std::span<const std::uint8_t> SortKeys::TailBytes(const Record& R) const
     std::size_t Length = 0;
     for (unsigned Shift = 0;; Shift += 7) {
         const std::uint8_t Byte = *P++;
-        Length |= std::size_t {Byte & 0x7Fu} << Shift;
+        Length |= std::size_t{Byte & 0x7Fu} << Shift;
         if (!(Byte & 0x80))
             break;
     }
@@ -151,7 +151,7 @@ std::span<const std::uint8_t> SortKeys::TailBytes(const Record& R) const
 void SortKeys::AppendKey(std::size_t I, std::vector<std::uint8_t>& Out) const
 {
     const Record& R = Records[I];
-    const std::uint64_t Prefix = (std::uint64_t {R.PrefixHigh} << 32) | R.PrefixLow;
+    const std::uint64_t Prefix = (std::uint64_t{R.PrefixHigh} << 32) | R.PrefixLow;
     const std::size_t Length = R.Tail & ShortKey ? R.Tail & ~ShortKey : PrefixBytes;
     for (std::size_t B = 0; B < Length; ++B)
         Out.push_back(static_cast<std::uint8_t>(Prefix >> (8 * (PrefixBytes - 1 - B))));

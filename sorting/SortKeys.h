@@ -37,8 +37,8 @@ public:
     {
         const Record& A = Records[I];
         const Record& B = Records[J];
-        const std::uint64_t PrefixA = (std::uint64_t {A.PrefixHigh} << 32) | A.PrefixLow;
-        const std::uint64_t PrefixB = (std::uint64_t {B.PrefixHigh} << 32) | B.PrefixLow;
+        const std::uint64_t PrefixA = (std::uint64_t{A.PrefixHigh} << 32) | A.PrefixLow;
+        const std::uint64_t PrefixB = (std::uint64_t{B.PrefixHigh} << 32) | B.PrefixLow;
         if (PrefixA != PrefixB)
             return PrefixA < PrefixB ? -1 : 1;
         return CompareTails(A, B);
@@ -70,11 +70,11 @@ private:
     // Chunks of 1 MiB; a rest longer than that has a chunk of its own that
     // takes as many places in the count.
     static constexpr unsigned ChunkShift = 20;
-    static constexpr std::size_t ChunkBytes = std::size_t {1} << ChunkShift;
+    static constexpr std::size_t ChunkBytes = std::size_t{1} << ChunkShift;
     // A chunk's memory is asked for this much at a time as the keys reach it:
     // in one call rather than a fault per page, and never far past what the
     // keys take.
-    static constexpr std::size_t FillAhead = std::size_t {64} << 10;
+    static constexpr std::size_t FillAhead = std::size_t{64} << 10;
 
     // The chunks that one slice fills, counted from 0.
     struct Chunks {
@@ -89,7 +89,10 @@ private:
 
         // Room for Bytes more; returns where they go, in the count.
         std::size_t Reserve(std::size_t Bytes);
-        std::uint8_t* At(std::size_t Offset) const { return Places[Offset >> ChunkShift] + (Offset & (ChunkBytes - 1)); }
+        std::uint8_t* At(std::size_t Offset) const
+        {
+            return Places[Offset >> ChunkShift] + (Offset & (ChunkBytes - 1));
+        }
     };
 
     int CompareTails(const Record& A, const Record& B) const;

@@ -171,7 +171,8 @@ std::optional<std::size_t> TStringList::ReadText(SurrogateForms Forms)
     std::size_t Lines = 0;
     lindavo::ForEachLine(Text, [&](std::size_t, std::size_t) { ++Lines; });
     Starts.reserve(Lines);
-    lindavo::ForEachLine(Text, [&](std::size_t Offset, std::size_t) { Starts.push_back(static_cast<std::uint32_t>(Offset)); });
+    lindavo::ForEachLine(
+        Text, [&](std::size_t Offset, std::size_t) { Starts.push_back(static_cast<std::uint32_t>(Offset)); });
     return std::nullopt;
 }
 
@@ -207,12 +208,13 @@ void TStringList::Sort()
     // The keys live only while sorting, also when sorting fails. A line is
     // decoded just before its key is made, and used before its thread
     // decodes another.
-    lindavo::SortKeys SortingKeys(Count(), [this](std::size_t I) { return lindavo::DecodedLine(Get(I)); }, *Collation);
+    lindavo::SortKeys SortingKeys(
+        Count(), [this](std::size_t I) { return lindavo::DecodedLine(Get(I)); }, *Collation);
     Keys = &SortingKeys;
     struct Detach {
         TStringList& List;
         ~Detach() { List.Keys = nullptr; }
-    } DetachKeys {*this};
+    } DetachKeys{*this};
     // Comparing keys only reads them: parts of a long list are ordered on
     // all cores.
     const unsigned Helpers = std::max(1U, std::thread::hardware_concurrency()) - 1;

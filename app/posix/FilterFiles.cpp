@@ -255,7 +255,7 @@ std::uint64_t UsableMemory() noexcept
         unsigned long long KiB = 0;
         while (std::fgets(Line, sizeof Line, Info)) {
             if (std::sscanf(Line, "MemAvailable: %llu kB", &KiB) == 1) {
-                Usable = std::min<std::uint64_t>(Usable, std::uint64_t {KiB} << 10);
+                Usable = std::min<std::uint64_t>(Usable, std::uint64_t{KiB} << 10);
                 break;
             }
         }
@@ -271,7 +271,7 @@ std::uint64_t UsableMemory() noexcept
             Mapped = Pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
         std::fclose(Statm);
     }
-    Mapped += std::uint64_t {std::max(1U, std::thread::hardware_concurrency())} * (std::uint64_t {72} << 20);
+    Mapped += std::uint64_t{std::max(1U, std::thread::hardware_concurrency())} * (std::uint64_t{72} << 20);
     for (const int Resource : {RLIMIT_AS, RLIMIT_DATA}) {
         struct rlimit Limit {};
         if (::getrlimit(Resource, &Limit) == 0 && Limit.rlim_cur != RLIM_INFINITY)
@@ -291,7 +291,7 @@ std::optional<std::uint64_t> FreeSpace(const std::string& Folder) noexcept
     struct statvfs Info {};
     if (::statvfs(Folder.c_str(), &Info) != 0)
         return std::nullopt;
-    return std::uint64_t {Info.f_bavail} * Info.f_frsize;
+    return std::uint64_t{Info.f_bavail} * Info.f_frsize;
 }
 
 struct Output::State {

@@ -35,9 +35,9 @@ std::string Utf8(std::wstring_view Text)
     if (Text.empty() || Text.size() > INT_MAX)
         return {};
     const int Size = static_cast<int>(Text.size());
-    std::string Out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, Text.data(), Size, nullptr, 0, nullptr,
-                                                                 nullptr)),
-                    '\0');
+    std::string Out(
+        static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, Text.data(), Size, nullptr, 0, nullptr, nullptr)),
+        '\0');
     WideCharToMultiByte(CP_UTF8, 0, Text.data(), Size, Out.data(), static_cast<int>(Out.size()), nullptr, nullptr);
     return Out;
 }
@@ -138,7 +138,8 @@ std::string ReadConsole(HANDLE Console)
 std::size_t ReadSome(HANDLE Stream, char* Into, std::size_t Room)
 {
     DWORD Got = 0;
-    const BOOL Read = ReadFile(Stream, Into, static_cast<DWORD>(std::min<std::size_t>(Room, LargestCall)), &Got, nullptr);
+    const BOOL Read =
+        ReadFile(Stream, Into, static_cast<DWORD>(std::min<std::size_t>(Room, LargestCall)), &Got, nullptr);
     // A pipe whose writer is done ends like a file.
     if (!Read && GetLastError() != ERROR_BROKEN_PIPE)
         throw Failure(GetLastError());
@@ -228,18 +229,18 @@ std::uint64_t KnownSize(const std::string& Name) noexcept
 {
     if (Name == "-") {
         const HANDLE Input = Standard(STD_INPUT_HANDLE);
-        LARGE_INTEGER Size {};
-        LARGE_INTEGER Position {};
+        LARGE_INTEGER Size{};
+        LARGE_INTEGER Position{};
         if (!Input || GetFileType(Input) != FILE_TYPE_DISK || !GetFileSizeEx(Input, &Size)
-            || !SetFilePointerEx(Input, LARGE_INTEGER {}, &Position, FILE_CURRENT) || Position.QuadPart >= Size.QuadPart)
+            || !SetFilePointerEx(Input, LARGE_INTEGER{}, &Position, FILE_CURRENT) || Position.QuadPart >= Size.QuadPart)
             return 0;
         return static_cast<std::uint64_t>(Size.QuadPart - Position.QuadPart);
     }
-    WIN32_FILE_ATTRIBUTE_DATA Data {};
+    WIN32_FILE_ATTRIBUTE_DATA Data{};
     if (!GetFileAttributesExW(Wide(Name).c_str(), GetFileExInfoStandard, &Data)
         || (Data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return 0;
-    return (std::uint64_t {Data.nFileSizeHigh} << 32) | Data.nFileSizeLow;
+    return (std::uint64_t{Data.nFileSizeHigh} << 32) | Data.nFileSizeLow;
 }
 
 struct InputFile::State {
@@ -304,8 +305,8 @@ ScratchFile::ScratchFile(const std::string& Folder)
     const std::wstring Base = Wide(Folder) + L"\\lindavo-sort-" + std::to_wstring(GetCurrentProcessId()) + L"-";
     for (;;) {
         const std::wstring Name = Base + std::to_wstring(Made++) + L".tmp";
-        Own->File = Handle(CreateFileW(Name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        Own->File = Handle(CreateFileW(Name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                       CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
         if (Own->File.Valid())
             return;
         if (GetLastError() != ERROR_FILE_EXISTS)
@@ -325,7 +326,7 @@ void ScratchFile::Write(std::string_view Bytes)
 
 void ScratchFile::Rewind()
 {
-    if (!SetFilePointerEx(Own->File.get(), LARGE_INTEGER {}, nullptr, FILE_BEGIN))
+    if (!SetFilePointerEx(Own->File.get(), LARGE_INTEGER{}, nullptr, FILE_BEGIN))
         throw Failure(GetLastError());
 }
 
@@ -341,20 +342,20 @@ std::uint64_t ScratchFile::Size() const
 
 std::uint64_t PhysicalMemory() noexcept
 {
-    MEMORYSTATUSEX Status {};
+    MEMORYSTATUSEX Status{};
     Status.dwLength = sizeof Status;
     return GlobalMemoryStatusEx(&Status) ? Status.ullTotalPhys : 0;
 }
 
 std::uint64_t UsableMemory() noexcept
 {
-    MEMORYSTATUSEX Status {};
+    MEMORYSTATUSEX Status{};
     Status.dwLength = sizeof Status;
     if (!GlobalMemoryStatusEx(&Status))
         return 0;
     std::uint64_t Usable = std::min(Status.ullAvailPhys, Status.ullAvailVirtual);
     // A job the program runs in may limit its memory.
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION Job {};
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION Job{};
     if (QueryInformationJobObject(nullptr, JobObjectExtendedLimitInformation, &Job, sizeof Job, nullptr)) {
         if (Job.BasicLimitInformation.LimitFlags & JOB_OBJECT_LIMIT_PROCESS_MEMORY)
             Usable = std::min<std::uint64_t>(Usable, Job.ProcessMemoryLimit);
@@ -376,7 +377,7 @@ std::string DefaultScratchFolder()
 
 std::optional<std::uint64_t> FreeSpace(const std::string& Folder) noexcept
 {
-    ULARGE_INTEGER Free {};
+    ULARGE_INTEGER Free{};
     if (!GetDiskFreeSpaceExW(Wide(Folder).c_str(), &Free, nullptr, nullptr))
         return std::nullopt;
     return Free.QuadPart;
@@ -473,11 +474,11 @@ void Output::Finish()
     if (!File.Valid())
         throw Failure(GetLastError());
     const bool New = GetLastError() != ERROR_ALREADY_EXISTS;
-    LARGE_INTEGER Old {};
+    LARGE_INTEGER Old{};
     try {
         if (!GetFileSizeEx(File.get(), &Old))
             throw Failure(GetLastError());
-        LARGE_INTEGER End {};
+        LARGE_INTEGER End{};
         End.QuadPart = static_cast<LONGLONG>(Size);
         // Room for the result is taken before the first byte changes; the
         // file holds its old text until then.
@@ -489,7 +490,7 @@ void Output::Finish()
                 throw Failure(Error);
             }
         }
-        if (!SetFilePointerEx(File.get(), LARGE_INTEGER {}, nullptr, FILE_BEGIN))
+        if (!SetFilePointerEx(File.get(), LARGE_INTEGER{}, nullptr, FILE_BEGIN))
             throw Failure(GetLastError());
         Own->Held->Rewind();
         std::string Buffer(ChunkSize, '\0');

@@ -36,9 +36,8 @@ std::u16string SortedTextCollatorPerComparison(std::u16string_view Text, const L
 {
     TStringList List(Collation);
     lindavo::SetLines(List, Text);
-    List.CustomSort([](const TStringList& L, std::size_t I, std::size_t J) {
-        return L.CompareStrings(L.Get(I), L.Get(J));
-    });
+    List.CustomSort(
+        [](const TStringList& L, std::size_t I, std::size_t J) { return L.CompareStrings(L.Get(I), L.Get(J)); });
     return lindavo::WriteLines(List);
 }
 

@@ -21,9 +21,8 @@ int main()
         std::fputs("lindavo_sort_percall : entrée UTF-8 invalide\n", stderr);
         return 1;
     }
-    List.CustomSort([](const TStringList& L, std::size_t I, std::size_t J) {
-        return L.CompareStrings(L.Get(I), L.Get(J));
-    });
+    List.CustomSort(
+        [](const TStringList& L, std::size_t I, std::size_t J) { return L.CompareStrings(L.Get(I), L.Get(J)); });
     for (std::size_t I = 0; I < List.Count(); ++I) {
         const std::string_view Line = List.Get(I);
         std::fwrite(Line.data(), 1, Line.size(), stdout);

@@ -81,7 +81,8 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     const HWND Memo = Window->Memo();
-    const double Reference = Seconds([&] { SendMessageW(Memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Text.c_str())); });
+    const double Reference =
+        Seconds([&] { SendMessageW(Memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Text.c_str())); });
     SendMessageW(Memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
 
     PutClipboardText(Text);

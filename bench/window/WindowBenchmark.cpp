@@ -34,10 +34,7 @@ const QString& ShuffledWordList()
 
 // The window on the offscreen screen with a clipboard in memory.
 struct Window {
-    Window()
-    {
-        (void)ShowAndExpose(Form);
-    }
+    Window() { (void)ShowAndExpose(Form); }
 
     // Clicks Button, then paints the editing area as the screen would.
     void ClickAndRedraw(TButton* Button)

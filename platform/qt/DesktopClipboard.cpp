@@ -51,15 +51,23 @@ std::optional<std::string> TextOf(SelectionRead Read)
 {
     using Outcome = SelectionRead::Outcome;
     switch (Read.Result) {
-    case Outcome::Text: return std::move(Read.Text);
-    case Outcome::NoText: return std::nullopt;
-    case Outcome::Silent: throw EClipboardException(lindavo::PlatformTexts::OwnerDoesNotAnswer);
-    case Outcome::OwnerQuit: throw EClipboardException(lindavo::PlatformTexts::OwnerQuit);
-    case Outcome::Refused: throw EClipboardException(lindavo::PlatformTexts::OwnerRefuses);
-    case Outcome::NotText: throw EClipboardException(lindavo::PlatformTexts::OwnerSentNoText);
-    case Outcome::Replaced: throw EClipboardException(lindavo::PlatformTexts::SelectionReplaced);
+    case Outcome::Text:
+        return std::move(Read.Text);
+    case Outcome::NoText:
+        return std::nullopt;
+    case Outcome::Silent:
+        throw EClipboardException(lindavo::PlatformTexts::OwnerDoesNotAnswer);
+    case Outcome::OwnerQuit:
+        throw EClipboardException(lindavo::PlatformTexts::OwnerQuit);
+    case Outcome::Refused:
+        throw EClipboardException(lindavo::PlatformTexts::OwnerRefuses);
+    case Outcome::NotText:
+        throw EClipboardException(lindavo::PlatformTexts::OwnerSentNoText);
+    case Outcome::Replaced:
+        throw EClipboardException(lindavo::PlatformTexts::SelectionReplaced);
     case Outcome::NoDisplay:
-    case Outcome::NotSeen: break;
+    case Outcome::NotSeen:
+        break;
     }
     throw EClipboardException(lindavo::PlatformTexts::NoDisplay);
 }
@@ -114,7 +122,8 @@ bool DesktopClipboard::StoreText(std::string_view Utf8)
     case ForeignReader::XWaylandRelay:
         Board.setMimeData(TextData(Bytes).release(), QClipboard::Clipboard);
         return Board.ownsClipboard();
-    case ForeignReader::Qt: break;
+    case ForeignReader::Qt:
+        break;
     }
     Board.setMimeData(TextData(Bytes).release(), QClipboard::Clipboard);
     const QMimeData* Data = Board.mimeData(QClipboard::Clipboard);

@@ -59,10 +59,14 @@ void WatchForeignSelections()
 SelectionRead ReadForeignSelection(SelectionKind Selection)
 {
     switch (SessionReader()) {
-    case ForeignReader::X11: return ReadOnX11(Selection);
-    case ForeignReader::DataControl: return ReadWaylandSelection(Selection);
-    case ForeignReader::XWaylandRelay: return ReadThroughXWayland(Selection);
-    case ForeignReader::Qt: break;
+    case ForeignReader::X11:
+        return ReadOnX11(Selection);
+    case ForeignReader::DataControl:
+        return ReadWaylandSelection(Selection);
+    case ForeignReader::XWaylandRelay:
+        return ReadThroughXWayland(Selection);
+    case ForeignReader::Qt:
+        break;
     }
     return {Outcome::NotSeen, {}};
 }

@@ -73,7 +73,8 @@ TMemo::TMemo(QWidget* Parent)
 {
     // Plain text needs no style byte beside each character: a document
     // without them holds half the memory.
-    auto* const Plain = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE}));
+    auto* const Plain =
+        reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE}));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, Plain);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, Plain);
     setUtf8(true);
@@ -100,12 +101,13 @@ TMemo::TMemo(QWidget* Parent)
     // The editor asks for a replacement's step to be undone or redone while
     // it refuses any change to its text: the swap follows as soon as the
     // command that asked returns.
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int Type, const char*, int, int, int, int, int, int Token, int) {
-        if (Type & SC_MOD_CONTAINER) {
-            StepToSwap = StepDone{Token, (Type & SC_PERFORMED_UNDO) != 0};
-            QTimer::singleShot(0, this, &TMemo::SwapStepText);
-        }
-    });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int Type, const char*, int, int, int, int, int, int Token, int) {
+                if (Type & SC_MOD_CONTAINER) {
+                    StepToSwap = StepDone{Token, (Type & SC_PERFORMED_UNDO) != 0};
+                    QTimer::singleShot(0, this, &TMemo::SwapStepText);
+                }
+            });
     WatchForeignSelections();
 }
 
@@ -305,7 +307,8 @@ bool TMemo::event(QEvent* E)
         // Tab and Shift+Tab move the focus instead of inserting a tab.
         const bool NoCommandModifier = !(Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (NoCommandModifier && (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab)) {
-            QAbstractScrollArea::focusNextPrevChild(Key->key() == Qt::Key_Tab && !(Key->modifiers() & Qt::ShiftModifier));
+            QAbstractScrollArea::focusNextPrevChild(Key->key() == Qt::Key_Tab
+                                                    && !(Key->modifiers() & Qt::ShiftModifier));
             return true;
         }
         if (Key->matches(QKeySequence::Paste)) {
@@ -332,6 +335,7 @@ void TMemo::ApplyFont()
     const QFont Font = font();
     const double Points = Font.pixelSize() > 0 ? Font.pixelSize() * 72.0 / logicalDpiY() : Font.pointSizeF();
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, Font.family().toUtf8().constData());
-    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(Points * double{SC_FONT_SIZE_MULTIPLIER} + 0.5));
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
+                  static_cast<long>(Points * double{SC_FONT_SIZE_MULTIPLIER} + 0.5));
     SendScintilla(SCI_STYLECLEARALL);
 }

@@ -13,20 +13,17 @@ namespace {
 
 bool LoadCatalogue(QTranslator& Translator, const QLocale& Locale, const QString& Name)
 {
-    return Translator.load(Locale, Name, QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return Translator.load(Locale, Name, QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 // QScintilla's catalogues leave its context menu untranslated, although its
 // entries are the very ones of Qt's own text editors. This answers them from
 // Qt's catalogue, under the context where Qt keeps the same entries.
-class TEditMenuTranslator final : public QTranslator
-{
+class TEditMenuTranslator final : public QTranslator {
 public:
     bool Load(const QLocale& Locale) { return LoadCatalogue(FQtBase, Locale, QStringLiteral("qtbase")); }
 
-    QString translate(const char* Context, const char* SourceText,
-                      const char* Disambiguation, int N) const override
+    QString translate(const char* Context, const char* SourceText, const char* Disambiguation, int N) const override
     {
         if (Context == nullptr || std::string_view(Context) != "QsciScintilla")
             return {};

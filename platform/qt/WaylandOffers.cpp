@@ -37,9 +37,12 @@ bool SameType(std::string_view Offered, std::string_view Wanted)
 std::size_t WaylandOffers::Slot(SelectionKind Which)
 {
     switch (Which) {
-    case SelectionKind::Clipboard: return 0;
-    case SelectionKind::Primary: return 1;
-    case SelectionKind::Dropped: return 2;
+    case SelectionKind::Clipboard:
+        return 0;
+    case SelectionKind::Primary:
+        return 1;
+    case SelectionKind::Dropped:
+        return 2;
     }
     return 0;
 }

@@ -20,9 +20,12 @@ std::optional<SelectionRead::Outcome> ReadPipe(WaylandQueue& Queue, int Pipe, st
         if (Deadline.Passed())
             return Outcome::Silent;
         switch (Queue.Wait(Pipe, Deadline.Left())) {
-        case WaylandQueue::Woken::Lost: return Outcome::NoDisplay;
-        case WaylandQueue::Woken::Events: continue;
-        case WaylandQueue::Woken::Readable: break;
+        case WaylandQueue::Woken::Lost:
+            return Outcome::NoDisplay;
+        case WaylandQueue::Woken::Events:
+            continue;
+        case WaylandQueue::Woken::Readable:
+            break;
         }
         const std::size_t Held = Data.size();
         if (Data.capacity() - Held < Step)

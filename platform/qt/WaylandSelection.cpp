@@ -138,9 +138,12 @@ private:
     bool Hears(SelectionKind Which) const
     {
         switch (Which) {
-        case SelectionKind::Clipboard: return Control != nullptr;
-        case SelectionKind::Primary: return Control != nullptr && ControlVersion >= 2;
-        case SelectionKind::Dropped: return Drops != nullptr;
+        case SelectionKind::Clipboard:
+            return Control != nullptr;
+        case SelectionKind::Primary:
+            return Control != nullptr && ControlVersion >= 2;
+        case SelectionKind::Dropped:
+            return Drops != nullptr;
         }
         return false;
     }
@@ -197,8 +200,8 @@ private:
         zwlr_data_control_device_v1_destroy(Device);
         W.Control = nullptr;
     }
-    static constexpr zwlr_data_control_device_v1_listener ControlEvents{ControlOffer, ControlSelection,
-                                                                        ControlFinished, ControlPrimary};
+    static constexpr zwlr_data_control_device_v1_listener ControlEvents{ControlOffer, ControlSelection, ControlFinished,
+                                                                        ControlPrimary};
 
     // Drags, through a standard data device.
     static void DropType(void* Data, wl_data_offer* Offer, const char* Type)
@@ -218,7 +221,8 @@ private:
     // dropped keeps it for the reader. Letting go of a dropped offer before
     // Qt has finished the drop would cancel the drag at its source, so it
     // goes only when the next drop takes its place.
-    static void DragEnter(void* Data, wl_data_device*, uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t, wl_data_offer* Offer)
+    static void DragEnter(void* Data, wl_data_device*, uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t,
+                          wl_data_offer* Offer)
     {
         SelectionWatch& W = Of(Data);
         W.Offers.Forget(std::exchange(W.DragOffer, Proxy(Offer)));
@@ -242,8 +246,8 @@ private:
     {
         Of(Data).Offers.Forget(Proxy(Offer));
     }
-    static constexpr wl_data_device_listener DropEvents{DropOffer, DragEnter, DragLeave, DragMotion, DragDrop,
-                                                        DeviceSelection};
+    static constexpr wl_data_device_listener DropEvents{DropOffer,  DragEnter, DragLeave,
+                                                        DragMotion, DragDrop,  DeviceSelection};
 
     WaylandQueue Queue;
     wl_seat* Seat = nullptr;

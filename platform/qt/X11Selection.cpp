@@ -65,9 +65,14 @@ struct Atoms {
 
     explicit Atoms(xcb_connection_t* X)
     {
-        static constexpr std::array<std::string_view, Count> Names{
-            "CLIPBOARD", "PRIMARY", "XdndSelection", "TARGETS", "INCR", "UTF8_STRING", "text/plain;charset=utf-8",
-            "LINDAVO_SELECTION"};
+        static constexpr std::array<std::string_view, Count> Names{"CLIPBOARD",
+                                                                   "PRIMARY",
+                                                                   "XdndSelection",
+                                                                   "TARGETS",
+                                                                   "INCR",
+                                                                   "UTF8_STRING",
+                                                                   "text/plain;charset=utf-8",
+                                                                   "LINDAVO_SELECTION"};
         std::array<xcb_intern_atom_cookie_t, Count> Cookies{};
         for (std::size_t I = 0; I < Count; ++I)
             Cookies[I] = xcb_intern_atom(X, false, static_cast<uint16_t>(Names[I].size()), Names[I].data());
@@ -82,9 +87,12 @@ struct Atoms {
 Atoms::Name SelectionName(SelectionKind Which)
 {
     switch (Which) {
-    case SelectionKind::Clipboard: return Atoms::Clipboard;
-    case SelectionKind::Primary: return Atoms::Primary;
-    case SelectionKind::Dropped: return Atoms::Dropped;
+    case SelectionKind::Clipboard:
+        return Atoms::Clipboard;
+    case SelectionKind::Primary:
+        return Atoms::Primary;
+    case SelectionKind::Dropped:
+        return Atoms::Dropped;
     }
     return Atoms::Clipboard;
 }
@@ -144,8 +152,8 @@ public:
         const xcb_screen_t* Screen = xcb_setup_roots_iterator(xcb_get_setup(X)).data;
         Window = xcb_generate_id(X);
         const uint32_t Events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(X, XCB_COPY_FROM_PARENT, Window, Screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &Events);
+        xcb_create_window(X, XCB_COPY_FROM_PARENT, Window, Screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &Events);
     }
 
     SelectionRead Read(SelectionKind Which)
@@ -162,7 +170,8 @@ public:
             if (!Target)
                 return {Outcome::NoText, {}};
             std::string Bytes = Convert(Selection, *Target, 8);
-            return {Outcome::Text, OwnerTextInUtf8(std::move(Bytes), *Target == XCB_ATOM_STRING ? OwnerEncoding::Latin1 : OwnerEncoding::Utf8)};
+            return {Outcome::Text, OwnerTextInUtf8(std::move(Bytes), *Target == XCB_ATOM_STRING ? OwnerEncoding::Latin1
+                                                                                                : OwnerEncoding::Utf8)};
         } catch (const Failed& Failure) {
             return {Failure.Why, {}};
         }
@@ -173,8 +182,8 @@ private:
     bool WatchOwner()
     {
         const uint32_t Events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        const Reply<xcb_generic_error_t> Error(xcb_request_check(
-            X, xcb_change_window_attributes_checked(X, OwnerWindow, XCB_CW_EVENT_MASK, &Events)));
+        const Reply<xcb_generic_error_t> Error(
+            xcb_request_check(X, xcb_change_window_attributes_checked(X, OwnerWindow, XCB_CW_EVENT_MASK, &Events)));
         return !Error;
     }
 
@@ -184,7 +193,8 @@ private:
         const std::string List = Convert(Selection, Names[Atoms::Targets], 32);
         std::span<const xcb_atom_t> Targets(reinterpret_cast<const xcb_atom_t*>(List.data()),
                                             static_cast<std::size_t>(List.size()) / sizeof(xcb_atom_t));
-        for (const xcb_atom_t Wanted : {Names[Atoms::Utf8String], Names[Atoms::TextPlainUtf8], xcb_atom_t{XCB_ATOM_STRING}}) {
+        for (const xcb_atom_t Wanted :
+             {Names[Atoms::Utf8String], Names[Atoms::TextPlainUtf8], xcb_atom_t{XCB_ATOM_STRING}}) {
             for (const xcb_atom_t Offered : Targets)
                 if (Offered == Wanted)
                     return Wanted;
@@ -203,7 +213,7 @@ private:
         const Reply<xcb_generic_event_t> Notify = WaitFor([&](const xcb_generic_event_t& Event) {
             const auto& Answer = reinterpret_cast<const xcb_selection_notify_event_t&>(Event);
             return (Event.response_type & 0x7F) == XCB_SELECTION_NOTIFY && Answer.requestor == Window
-                && Answer.selection == Selection && Answer.target == Target;
+                   && Answer.selection == Selection && Answer.target == Target;
         });
         if (reinterpret_cast<const xcb_selection_notify_event_t&>(*Notify).property == XCB_ATOM_NONE)
             throw Failed{Outcome::Refused};
@@ -232,7 +242,7 @@ private:
             WaitFor([&](const xcb_generic_event_t& Event) {
                 const auto& Change = reinterpret_cast<const xcb_property_notify_event_t&>(Event);
                 return (Event.response_type & 0x7F) == XCB_PROPERTY_NOTIFY && Change.window == Window
-                    && Change.atom == Property && Change.state == XCB_PROPERTY_NEW_VALUE;
+                       && Change.atom == Property && Change.state == XCB_PROPERTY_NEW_VALUE;
             });
             Reply<xcb_get_property_reply_t> Piece = TakeProperty();
             if (xcb_get_property_value_length(Piece.get()) == 0)

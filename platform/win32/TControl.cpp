@@ -8,14 +8,13 @@ int ScaleFrom96(int Value, unsigned Dpi)
     return MulDiv(Value, static_cast<int>(Dpi), USER_DEFAULT_SCREEN_DPI);
 }
 
-TControl::TControl(const TComponentLayout& Layout, HWND Parent, const wchar_t* WindowClass, DWORD Style,
-                   DWORD ExStyle)
+TControl::TControl(const TComponentLayout& Layout, HWND Parent, const wchar_t* WindowClass, DWORD Style, DWORD ExStyle)
     : Description(Layout)
 {
     const std::wstring Text(Layout.Caption);
     // Placed and sized by the form once they all exist, at its dpi.
-    Window = CreateWindowExW(ExStyle, WindowClass, Text.c_str(), WS_CHILD | WS_VISIBLE | Style, 0, 0, 0, 0,
-                             Parent, nullptr, Application->Instance(), nullptr);
+    Window = CreateWindowExW(ExStyle, WindowClass, Text.c_str(), WS_CHILD | WS_VISIBLE | Style, 0, 0, 0, 0, Parent,
+                             nullptr, Application->Instance(), nullptr);
     if (!Window)
         throw EOSError(GetLastError());
     SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -28,7 +27,9 @@ std::wstring TControl::Caption() const
     return Text;
 }
 
-void TControl::Notify(WORD) {}
+void TControl::Notify(WORD)
+{
+}
 
 SIZE TControl::AdjustedSize(int Width, int Height) const
 {

@@ -34,8 +34,7 @@ public:
     static bool DispatchFromParent(UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Result);
 
 protected:
-    TControl(const TComponentLayout& Layout, HWND Parent, const wchar_t* WindowClass, DWORD Style,
-             DWORD ExStyle = 0);
+    TControl(const TComponentLayout& Layout, HWND Parent, const wchar_t* WindowClass, DWORD Style, DWORD ExStyle = 0);
 
 private:
     TComponentLayout Description;

@@ -105,9 +105,8 @@ void TForm::Loaded()
         if (Component->Layout().TabOrder >= 0)
             Order.push_back(Component.get());
     }
-    std::stable_sort(Order.begin(), Order.end(), [](const TControl* A, const TControl* B) {
-        return A->Layout().TabOrder < B->Layout().TabOrder;
-    });
+    std::stable_sort(Order.begin(), Order.end(),
+                     [](const TControl* A, const TControl* B) { return A->Layout().TabOrder < B->Layout().TabOrder; });
     for (const TControl* Component : Order)
         SetWindowPos(Component->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     PlaceComponents();
@@ -134,9 +133,9 @@ void TForm::ChangeDpi(unsigned NewDpi)
 {
     CurrentDpi = NewDpi ? NewDpi : USER_DEFAULT_SCREEN_DPI;
     const std::wstring FontName(Description.FontName);
-    HFONT NewFont = CreateFontW(Scale(Description.FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, FontName.c_str());
+    HFONT NewFont = CreateFontW(Scale(Description.FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                FontName.c_str());
     if (!NewFont)
         throw EOSError(GetLastError());
     for (const auto& Component : Components)

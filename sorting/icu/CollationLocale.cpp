@@ -10,7 +10,7 @@ namespace {
 
 // Modifiers that pick a script; the rest ("euro", "valencia", ...) leave the
 // collation as the language has it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ScriptModifiers {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ScriptModifiers{{
     {"latin", "Latn"},
     {"cyrillic", "Cyrl"},
     {"devanagari", "Deva"},

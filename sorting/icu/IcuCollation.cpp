@@ -146,7 +146,6 @@ struct SplitLine {
     std::vector<MarkAt> Marks;
 };
 
-
 // Puts in place of a prolonged sound or iteration mark what the platform
 // weighs it as: a copy of the character before it (accents that follow that
 // one aside), or after a kana what the tailoring gives and a tie heavier than
@@ -284,9 +283,9 @@ void MoveLeadingMark(const PlatformCollator& Collator, SplitLine& Out)
         const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
         std::u16string Decomposed(4 * Letter.size() + 2, u'\0');
         const std::int32_t Length = U_SUCCESS(Status)
-            ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Decomposed.data(), IcuLength(Decomposed),
-                               &Status)
-            : 0;
+                                        ? unorm2_normalize(Nfd, Letter.data(), IcuLength(Letter), Decomposed.data(),
+                                                           IcuLength(Decomposed), &Status)
+                                        : 0;
         if (U_FAILURE(Status) || Length <= 0)
             return;
         Decomposed.resize(static_cast<std::size_t>(Length));
@@ -458,8 +457,8 @@ constexpr std::array<std::uint16_t, 256> Latin1Cases = [] {
     for (std::uint16_t C = 0; C < 256; ++C) {
         const bool Upper = (C >= u'A' && C <= u'Z') || (C >= 0xC0 && C <= 0xDE && C != 0xD7);
         const bool Lower = (C >= u'a' && C <= u'z') || C == 0xB5 || (C >= 0xDF && C != 0xF7);
-        Cases[C] = static_cast<std::uint16_t>(Upper ? (C + 0x20) | Latin1UpperLetter
-                                                    : C | (Lower ? Latin1LowerLetter : 0));
+        Cases[C] =
+            static_cast<std::uint16_t>(Upper ? (C + 0x20) | Latin1UpperLetter : C | (Lower ? Latin1LowerLetter : 0));
     }
     return Cases;
 }();
@@ -624,7 +623,8 @@ void AppendTie(const PlatformCollator& Collator, const SplitLine& Parts, std::ve
 void CheckIcu(UErrorCode Status, const std::string& Locale)
 {
     if (U_FAILURE(Status))
-        throw std::runtime_error(CoreTexts::CollationOpenStart + Locale + CoreTexts::CollationOpenEnd + u_errorName(Status));
+        throw std::runtime_error(CoreTexts::CollationOpenStart + Locale + CoreTexts::CollationOpenEnd
+                                 + u_errorName(Status));
 }
 
 // ICU puts a run of combining marks into canonical order by insertion, which
@@ -654,8 +654,8 @@ bool NeedsDecomposing(std::u16string_view Line)
             std::size_t At = Start;
             UChar32 Previous;
             U16_PREV(Line.data(), 0, At, Previous);
-            if (Previous >= 0xC0 && u_getCombiningClass(Previous) == 0 &&
-                u_getIntPropertyValue(Previous, UCHAR_TRAIL_CANONICAL_COMBINING_CLASS) != 0)
+            if (Previous >= 0xC0 && u_getCombiningClass(Previous) == 0
+                && u_getIntPropertyValue(Previous, UCHAR_TRAIL_CANONICAL_COMBINING_CLASS) != 0)
                 return true;
         }
         Run = Mark ? Run + 1 : 0;
@@ -698,9 +698,9 @@ std::u16string_view Decomposed(std::u16string_view Line, const PlatformCollator&
         // apart stays whole (a Hangul syllable and its jamo): no accent goes
         // between them. ブ's voiced sound mark, which has no joiner before it
         // (ApartMarksJoined), weighs as in ブ.
-        if (U_FAILURE(Status) || Length < 0
-            || std::any_of(Decomposition, Decomposition + Length,
-                           [&](UChar D) { return Collator.WeighsApart(D) && u_getCombiningClass(D) == 0; })) {
+        if (U_FAILURE(Status) || Length < 0 || std::any_of(Decomposition, Decomposition + Length, [&](UChar D) {
+                return Collator.WeighsApart(D) && u_getCombiningClass(D) == 0;
+            })) {
             CodePoints.push_back(C);
             continue;
         }
@@ -725,7 +725,8 @@ std::u16string_view Decomposed(std::u16string_view Line, const PlatformCollator&
         const auto IsMark = [](UChar32 C) { return u_getCombiningClass(C) != 0; };
         Run = std::find_if(Run, CodePoints.end(), IsMark);
         const auto End = std::find_if_not(Run, CodePoints.end(), IsMark);
-        std::stable_sort(Run, End, [](UChar32 A, UChar32 B) { return u_getCombiningClass(A) < u_getCombiningClass(B); });
+        std::stable_sort(Run, End,
+                         [](UChar32 A, UChar32 B) { return u_getCombiningClass(A) < u_getCombiningClass(B); });
         Run = End;
     }
     Out.clear();
@@ -751,8 +752,7 @@ std::u16string_view CanonicallyOrdered(std::u16string_view Line, const PlatformC
 // where another accent follows that the rules weigh together with it
 // (Lithuanian ū and U+0303 as u with the two, as the platform adds them).
 // Text itself where there is none.
-std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCollator& Collator,
-                                     std::u16string& Out)
+std::u16string_view AccentsAsWritten(std::u16string_view Text, const PlatformCollator& Collator, std::u16string& Out)
 {
     UErrorCode Status = U_ZERO_ERROR;
     const UNormalizer2* Nfd = unorm2_getNFDInstance(&Status);
@@ -1262,7 +1262,7 @@ bool PlatformCollator::CarriesNoAccent(char32_t C) const
 bool PlatformCollator::AddsToAccent(char32_t Base, char32_t Mark, char32_t Next) const
 {
     return std::ranges::binary_search(AccentPairs, std::pair(Mark, Next))
-        && std::ranges::binary_search(MarkedLetters, std::pair(Base, Mark));
+           && std::ranges::binary_search(MarkedLetters, std::pair(Base, Mark));
 }
 
 bool PlatformCollator::BeginsLongerLetter(char32_t First, char32_t Second) const
@@ -1278,7 +1278,7 @@ bool PlatformCollator::ReadsApartBefore(std::u16string_view Text, char32_t Mark)
             return false;
         const std::size_t First = Text.size() - Letter.size();
         return First == 0
-            || !std::ranges::binary_search(LetterPairs, std::pair<char32_t, char32_t>(Text[First - 1], Text[First]));
+               || !std::ranges::binary_search(LetterPairs, std::pair<char32_t, char32_t>(Text[First - 1], Text[First]));
     });
 }
 
@@ -1320,7 +1320,8 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     const bool Unicode = Lowercase(CanonicallyOrdered(Letters, Collator, Ordered), Folded);
     thread_local std::u16string Apart;
     std::u16string_view Weighed =
-        Unicode && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart() || Collator.AddsAnyAccents()
+        Unicode
+                && (Collator.HasAccentedLetters() || Collator.HasLettersReadApart() || Collator.AddsAnyAccents()
                     || (Collator.HasMarkedLetters() && HasStackedAccents(Folded)))
             ? AccentsAsWritten(Folded, Collator, Accented)
             : Folded;
@@ -1334,8 +1335,8 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
         if (Room > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw std::length_error(CoreTexts::LineTooLong);
         Keys.resize(Start + Room);
-        const std::int32_t Needed = ucol_getSortKey(Collator.get(), Weighed.data(), Length,
-                                                    Keys.data() + Start, static_cast<std::int32_t>(Room));
+        const std::int32_t Needed = ucol_getSortKey(Collator.get(), Weighed.data(), Length, Keys.data() + Start,
+                                                    static_cast<std::int32_t>(Room));
         if (Needed <= 0)
             throw std::runtime_error(CoreTexts::KeyFailed);
         if (static_cast<std::size_t>(Needed) <= Room) {

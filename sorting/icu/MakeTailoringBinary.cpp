@@ -42,8 +42,8 @@ bool Compile(std::u16string_view Rules, std::vector<std::uint8_t>& Bytes)
 {
     UErrorCode Status = U_ZERO_ERROR;
     UParseError Where{};
-    const std::unique_ptr<UCollator, CloseCollator> Collator(ucol_openRules(
-        Rules.data(), static_cast<std::int32_t>(Rules.size()), UCOL_ON, UCOL_TERTIARY, &Where, &Status));
+    const std::unique_ptr<UCollator, CloseCollator> Collator(
+        ucol_openRules(Rules.data(), static_cast<std::int32_t>(Rules.size()), UCOL_ON, UCOL_TERTIARY, &Where, &Status));
     if (U_FAILURE(Status)) {
         std::fprintf(stderr, "tailoring rules: %s at rule offset %d\n", u_errorName(Status), Where.offset);
         return false;

@@ -11,11 +11,11 @@ namespace lindavo {
 namespace {
 
 // Smaller blocks are the C library's: they are many and short-lived.
-constexpr std::size_t MappedFrom = std::size_t {1} << 20;
+constexpr std::size_t MappedFrom = std::size_t{1} << 20;
 // Linux backs memory with huge pages of this size (on x86-64) only where a
 // program asks for them (the usual "madvise" setting): each then costs one
 // fault instead of 512.
-constexpr std::size_t HugePageBytes = std::size_t {2} << 20;
+constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
 
 std::size_t PageBytes()
 {

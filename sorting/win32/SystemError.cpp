@@ -15,12 +15,11 @@ std::string Utf8(std::wstring_view Text)
 {
     if (Text.empty())
         return {};
-    const int Size = WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int Size =
+        WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
     std::string Out(static_cast<std::size_t>(Size > 0 ? Size : 0), '\0');
     if (Size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Out.data(), Size, nullptr,
-                            nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Out.data(), Size, nullptr, nullptr);
     return Out;
 }
 
@@ -29,9 +28,9 @@ std::string Utf8(std::wstring_view Text)
 std::wstring SystemErrorText(DWORD Code)
 {
     wchar_t* Buffer = nullptr;
-    const DWORD Length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, Code,
-        0, reinterpret_cast<wchar_t*>(&Buffer), 0, nullptr);
+    const DWORD Length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, Code, 0, reinterpret_cast<wchar_t*>(&Buffer), 0, nullptr);
     const std::unique_ptr<wchar_t, FreeLocal> Owner(Buffer);
     std::wstring_view Text(Buffer ? Buffer : L"", Buffer ? Length : 0);
     while (!Text.empty() && (Text.back() <= L' ' || Text.back() == L'.'))

@@ -44,8 +44,8 @@ const LineCollation& LineCollation::User()
 
 int LineCollation::ReferenceCompare(std::u16string_view S1, std::u16string_view S2) const
 {
-    const int Result = CompareStringEx(Collator.LocaleName(), Flags, SystemText(S1), SystemLength(S1),
-                                       SystemText(S2), SystemLength(S2), nullptr, nullptr, 0);
+    const int Result = CompareStringEx(Collator.LocaleName(), Flags, SystemText(S1), SystemLength(S1), SystemText(S2),
+                                       SystemLength(S2), nullptr, nullptr, 0);
     if (Result == 0)
         throw std::runtime_error(CoreTexts::CompareFailed + LastErrorText());
     return Result - 2;
@@ -61,9 +61,9 @@ std::size_t LineCollation::AppendKey(std::u16string_view Line, std::vector<std::
     // Most keys fit in this guess; a longer one is asked for at its size.
     std::size_t Room = std::min<std::size_t>(6 * Line.size() + 16, INT_MAX);
     Keys.resize(Start + Room);
-    int Written = LCMapStringEx(Collator.LocaleName(), LCMAP_SORTKEY | Flags, Source, Length,
-                                reinterpret_cast<wchar_t*>(Keys.data() + Start), static_cast<int>(Room), nullptr,
-                                nullptr, 0);
+    int Written =
+        LCMapStringEx(Collator.LocaleName(), LCMAP_SORTKEY | Flags, Source, Length,
+                      reinterpret_cast<wchar_t*>(Keys.data() + Start), static_cast<int>(Room), nullptr, nullptr, 0);
     if (Written == 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
         const int Needed = LCMapStringEx(Collator.LocaleName(), LCMAP_SORTKEY | Flags, Source, Length, nullptr, 0,
                                          nullptr, nullptr, 0);

@@ -44,7 +44,7 @@ Lines SortedWhole(const Lines& Text, bool Reverse)
 // A run read a few bytes at a time, so that records span many reads.
 lindavo::RunReader Reader(const std::string& Run, std::size_t Step)
 {
-    return lindavo::RunReader([&Run, Step, At = std::size_t {0}](char* Into, std::size_t Room) mutable {
+    return lindavo::RunReader([&Run, Step, At = std::size_t{0}](char* Into, std::size_t Room) mutable {
         const std::size_t Got = std::min({Room, Step, Run.size() - At});
         std::copy_n(Run.data() + At, Got, Into);
         At += Got;
@@ -72,7 +72,8 @@ Lines SortedInPieces(const Lines& Text, std::size_t PieceLines, bool Reverse, st
     for (const std::string& Run : Runs)
         Readers.push_back(Reader(Run, Step));
     Lines Out;
-    lindavo::MergeRuns(Readers, Reverse, [&](std::span<const std::uint8_t>, std::string_view Line) { Out.emplace_back(Line); });
+    lindavo::MergeRuns(Readers, Reverse,
+                       [&](std::span<const std::uint8_t>, std::string_view Line) { Out.emplace_back(Line); });
     return Out;
 }
 
@@ -90,24 +91,25 @@ TEST_P(RunMergeTest, GivesTheStableOrderOfTheWholeText)
 {
     // Equal lines (case, ligature) far apart, an empty line, word marks, and
     // a line longer than a reader's buffer.
-    const Lines Text = {"Paris", "b", "paris", "a", "PARIS", "côte", "cote", "Côte", "", "b", "co-op", "coop",
-                        "œuf", "A", "oeuf", std::string(300'000, 'z'), "paris", "B", "Œuf", "a"};
+    const Lines Text = {"Paris", "b", "paris", "a",    "PARIS", "côte", "cote", "Côte",
+                        "",      "b", "co-op", "coop", "œuf",   "A",    "oeuf", std::string(300'000, 'z'),
+                        "paris", "B", "Œuf",   "a"};
     const PieceCase& C = GetParam();
     const Lines Whole = SortedWhole(Text, C.Reverse);
     EXPECT_EQ(SortedInPieces(Text, C.PieceLines, C.Reverse, C.Step), Whole);
     // Equal lines keep the order they came in.
     const auto Paris = std::find(Whole.begin(), Whole.end(), "Paris");
     ASSERT_LE(Paris + 4, Whole.end());
-    EXPECT_EQ(Lines(Paris, Paris + 4), (Lines {"Paris", "paris", "PARIS", "paris"}));
+    EXPECT_EQ(Lines(Paris, Paris + 4), (Lines{"Paris", "paris", "PARIS", "paris"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, RunMergeTest, testing::Values(
-    PieceCase {"OneLineEach", 1, false, 1 << 20},
-    PieceCase {"ThreeLines", 3, false, 5},
-    PieceCase {"ThreeLinesReverse", 3, true, 5},
-    PieceCase {"SevenLinesByteByByte", 7, false, 1},
-    PieceCase {"OnePiece", 100, true, 1 << 20}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Pieces, RunMergeTest,
+                         testing::Values(PieceCase{"OneLineEach", 1, false, 1 << 20},
+                                         PieceCase{"ThreeLines", 3, false, 5},
+                                         PieceCase{"ThreeLinesReverse", 3, true, 5},
+                                         PieceCase{"SevenLinesByteByByte", 7, false, 1},
+                                         PieceCase{"OnePiece", 100, true, 1 << 20}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // A run cut inside a record is refused, whichever part is missing.
 TEST(RunReaderTest, RefusesACutRecord)

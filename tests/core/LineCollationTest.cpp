@@ -26,48 +26,36 @@ TEST_P(OrderTest, CompareAndKeysAgree)
     EXPECT_EQ(KeyOrder(Collation, Case.S1, Case.S2), Case.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(French, OrderTest, testing::Values(
-    // Case is ignored; accents count.
-    OrderCase {"fr", u"Paris", u"paris", 0},
-    OrderCase {"fr", u"PARIS", u"paris", 0},
-    OrderCase {"fr", u"ÉTÉ", u"été", 0},
-    OrderCase {"fr", u"cote", u"côte", -1},
-    // French weighs accents from the end of the word.
-    OrderCase {"fr", u"côte", u"coté", -1},
-    OrderCase {"fr", u"coté", u"côté", -1},
-    // An accent decides only when the letters are equal.
-    OrderCase {"fr", u"éa", u"eb", -1},
-    // Canonically equivalent spellings are the same line.
-    OrderCase {"fr", u"e\u0301te", u"\u00E9te", 0},
-    // Hyphens and apostrophes only break a tie, the line without them first.
-    OrderCase {"fr", u"portefeuille", u"porte-monnaie", -1},
-    OrderCase {"fr", u"porte-monnaie", u"porter", -1},
-    OrderCase {"fr", u"aujourd'hui", u"aujourd’hui", 1},
-    OrderCase {"fr", u"co\u00ADop", u"coop", 0},
-    OrderCase {"fr", u"co\u2010op", u"co-op", 1},
-    OrderCase {"fr", u"Co-op", u"co-op", 0},
-    OrderCase {"fr", u"", u"-", -1},
-    // Spaces and other punctuation count: before digits, digits before letters.
-    OrderCase {"fr", u"", u" ", -1},
-    OrderCase {"fr", u" z", u"0", -1},
-    OrderCase {"fr", u"!", u"0", -1},
-    OrderCase {"fr", u"9", u"a", -1},
-    OrderCase {"fr", u"a b", u"ab", -1},
-    OrderCase {"fr", u"", u"a", -1},
-    // Lines beyond the basic plane and with unassigned code points still order.
-    OrderCase {"fr", u"a\U0001F600", u"a\U0001F601", -1},
-    OrderCase {"fr", u"\uFFFF", u"\uFFFF", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    French, OrderTest,
+    testing::Values(
+        // Case is ignored; accents count.
+        OrderCase{"fr", u"Paris", u"paris", 0}, OrderCase{"fr", u"PARIS", u"paris", 0},
+        OrderCase{"fr", u"ÉTÉ", u"été", 0}, OrderCase{"fr", u"cote", u"côte", -1},
+        // French weighs accents from the end of the word.
+        OrderCase{"fr", u"côte", u"coté", -1}, OrderCase{"fr", u"coté", u"côté", -1},
+        // An accent decides only when the letters are equal.
+        OrderCase{"fr", u"éa", u"eb", -1},
+        // Canonically equivalent spellings are the same line.
+        OrderCase{"fr", u"e\u0301te", u"\u00E9te", 0},
+        // Hyphens and apostrophes only break a tie, the line without them first.
+        OrderCase{"fr", u"portefeuille", u"porte-monnaie", -1}, OrderCase{"fr", u"porte-monnaie", u"porter", -1},
+        OrderCase{"fr", u"aujourd'hui", u"aujourd’hui", 1}, OrderCase{"fr", u"co\u00ADop", u"coop", 0},
+        OrderCase{"fr", u"co\u2010op", u"co-op", 1}, OrderCase{"fr", u"Co-op", u"co-op", 0},
+        OrderCase{"fr", u"", u"-", -1},
+        // Spaces and other punctuation count: before digits, digits before letters.
+        OrderCase{"fr", u"", u" ", -1}, OrderCase{"fr", u" z", u"0", -1}, OrderCase{"fr", u"!", u"0", -1},
+        OrderCase{"fr", u"9", u"a", -1}, OrderCase{"fr", u"a b", u"ab", -1}, OrderCase{"fr", u"", u"a", -1},
+        // Lines beyond the basic plane and with unassigned code points still order.
+        OrderCase{"fr", u"a\U0001F600", u"a\U0001F601", -1}, OrderCase{"fr", u"\uFFFF", u"\uFFFF", 0}));
 
-INSTANTIATE_TEST_SUITE_P(English, OrderTest, testing::Values(
-    OrderCase {"en", u"cote", u"côte", -1},
-    // English weighs accents from the start of the word.
-    OrderCase {"en", u"coté", u"côte", -1},
-    OrderCase {"en", u"cook", u"coop", -1},
-    OrderCase {"en", u"coop", u"co-op", -1},
-    OrderCase {"en", u"co-op", u"cork", -1},
-    OrderCase {"en", u"went", u"were", -1},
-    OrderCase {"en", u"were", u"we're", -1},
-    OrderCase {"en", u"we're", u"wes", -1}));
+INSTANTIATE_TEST_SUITE_P(English, OrderTest,
+                         testing::Values(OrderCase{"en", u"cote", u"côte", -1},
+                                         // English weighs accents from the start of the word.
+                                         OrderCase{"en", u"coté", u"côte", -1}, OrderCase{"en", u"cook", u"coop", -1},
+                                         OrderCase{"en", u"coop", u"co-op", -1}, OrderCase{"en", u"co-op", u"cork", -1},
+                                         OrderCase{"en", u"went", u"were", -1}, OrderCase{"en", u"were", u"we're", -1},
+                                         OrderCase{"en", u"we're", u"wes", -1}));
 
 // The sort compares keys; they must order exactly as Compare for any lines,
 // here random ones over letters, accents, case, marks, spaces and digits.
@@ -93,8 +81,7 @@ TEST(KeyAgreementTest, RandomLines)
                 S2 = RandomLine();
             else
                 S2[Letter(Random) % S2.size()] = Alphabet[Letter(Random)];
-            ASSERT_EQ(KeyOrder(*Collation, S1, S2), Collation->ReferenceCompare(S1, S2))
-                << "round " << Round;
+            ASSERT_EQ(KeyOrder(*Collation, S1, S2), Collation->ReferenceCompare(S1, S2)) << "round " << Round;
         }
     }
 }

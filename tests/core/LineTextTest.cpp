@@ -27,23 +27,18 @@ TEST_P(ReadLinesTest, SplitsAtEveryBreak)
     EXPECT_EQ(ReadLines(GetParam().Text), GetParam().Lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReadLinesTest, testing::Values(
-    ReadCase {u"", {}},
-    ReadCase {u"banana", {u"banana"}},
-    ReadCase {u"b\r\na", {u"b", u"a"}},
-    ReadCase {u"b\r\na\r\n", {u"b", u"a"}},
-    ReadCase {u"b\r\na\r\n\r\n", {u"b", u"a", u""}},
-    ReadCase {u"\r\n", {u""}},
-    ReadCase {u"\r\n\r\n", {u"", u""}},
-    ReadCase {u"a\nb\rc\r\nd", {u"a", u"b", u"c", u"d"}},
-    // LF CR is two breaks, CR CR LF is two breaks.
-    ReadCase {u"a\n\rb", {u"a", u"", u"b"}},
-    ReadCase {u"a\r\r\nb", {u"a", u"", u"b"}},
-    ReadCase {u"a\r", {u"a"}},
-    ReadCase {u"a\n\n", {u"a", u""}},
-    ReadCase {u"\r", {u""}},
-    // Other separators are not line breaks.
-    ReadCase {u"a\u2028b\u0085c\fd", {u"a\u2028b\u0085c\fd"}}));
+INSTANTIATE_TEST_SUITE_P(Texts, ReadLinesTest,
+                         testing::Values(ReadCase{u"", {}}, ReadCase{u"banana", {u"banana"}},
+                                         ReadCase{u"b\r\na", {u"b", u"a"}}, ReadCase{u"b\r\na\r\n", {u"b", u"a"}},
+                                         ReadCase{u"b\r\na\r\n\r\n", {u"b", u"a", u""}}, ReadCase{u"\r\n", {u""}},
+                                         ReadCase{u"\r\n\r\n", {u"", u""}},
+                                         ReadCase{u"a\nb\rc\r\nd", {u"a", u"b", u"c", u"d"}},
+                                         // LF CR is two breaks, CR CR LF is two breaks.
+                                         ReadCase{u"a\n\rb", {u"a", u"", u"b"}},
+                                         ReadCase{u"a\r\r\nb", {u"a", u"", u"b"}}, ReadCase{u"a\r", {u"a"}},
+                                         ReadCase{u"a\n\n", {u"a", u""}}, ReadCase{u"\r", {u""}},
+                                         // Other separators are not line breaks.
+                                         ReadCase{u"a\u2028b\u0085c\fd", {u"a\u2028b\u0085c\fd"}}));
 
 TEST(ReadLinesTest, KeepsLongLinesWhole)
 {
@@ -89,26 +84,22 @@ TEST_P(SortedTextTest, SortsAsTrier)
     EXPECT_EQ(SortedText(GetParam().Text, French()), GetParam().Sorted);
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, SortedTextTest, testing::Values(
-    SortCase {u"", u""},
-    SortCase {u"banana", u"banana\r\n"},
-    SortCase {u"b\r\na", u"a\r\nb\r\n"},
-    SortCase {u"b\r\na\r\n", u"a\r\nb\r\n"},
-    SortCase {u"b\r\na\r\n\r\n", u"\r\na\r\nb\r\n"},
-    SortCase {u"\r\n", u"\r\n"},
-    SortCase {u"c\r\n\r\n1\r\n\r\nb\r\n\r\n", u"\r\n\r\n\r\n1\r\nb\r\nc\r\n"},
-    SortCase {u"b\r\na\r\nb\r\na\r\nb", u"a\r\na\r\nb\r\nb\r\nb\r\n"},
-    SortCase {u"Paris\r\nparis\r\nPARIS", u"PARIS\r\nparis\r\nParis\r\n"},
-    SortCase {u"b\r\nB", u"b\r\nB\r\n"},
-    SortCase {u"B\r\nb", u"B\r\nb\r\n"},
-    SortCase {u"côte\r\ncote", u"cote\r\ncôte\r\n"},
-    SortCase {u"côté\r\ncoté\r\ncôte\r\ncote", u"cote\r\ncôte\r\ncoté\r\ncôté\r\n"},
-    SortCase {u"pomme\r\nPoire\r\nabricot\r\nPomme\r\nbanane",
-              u"abricot\r\nbanane\r\nPoire\r\nPomme\r\npomme\r\n"},
-    SortCase {u"porter\r\nporte-monnaie\r\nportefeuille",
-              u"portefeuille\r\nporte-monnaie\r\nporter\r\n"},
-    // Lone CR and LF break lines too; the result has CR LF only.
-    SortCase {u"c\nb\ra\r\n", u"a\r\nb\r\nc\r\n"}));
+INSTANTIATE_TEST_SUITE_P(EdgeCases, SortedTextTest,
+                         testing::Values(SortCase{u"", u""}, SortCase{u"banana", u"banana\r\n"},
+                                         SortCase{u"b\r\na", u"a\r\nb\r\n"}, SortCase{u"b\r\na\r\n", u"a\r\nb\r\n"},
+                                         SortCase{u"b\r\na\r\n\r\n", u"\r\na\r\nb\r\n"}, SortCase{u"\r\n", u"\r\n"},
+                                         SortCase{u"c\r\n\r\n1\r\n\r\nb\r\n\r\n", u"\r\n\r\n\r\n1\r\nb\r\nc\r\n"},
+                                         SortCase{u"b\r\na\r\nb\r\na\r\nb", u"a\r\na\r\nb\r\nb\r\nb\r\n"},
+                                         SortCase{u"Paris\r\nparis\r\nPARIS", u"PARIS\r\nparis\r\nParis\r\n"},
+                                         SortCase{u"b\r\nB", u"b\r\nB\r\n"}, SortCase{u"B\r\nb", u"B\r\nb\r\n"},
+                                         SortCase{u"côte\r\ncote", u"cote\r\ncôte\r\n"},
+                                         SortCase{u"côté\r\ncoté\r\ncôte\r\ncote", u"cote\r\ncôte\r\ncoté\r\ncôté\r\n"},
+                                         SortCase{u"pomme\r\nPoire\r\nabricot\r\nPomme\r\nbanane",
+                                                  u"abricot\r\nbanane\r\nPoire\r\nPomme\r\npomme\r\n"},
+                                         SortCase{u"porter\r\nporte-monnaie\r\nportefeuille",
+                                                  u"portefeuille\r\nporte-monnaie\r\nporter\r\n"},
+                                         // Lone CR and LF break lines too; the result has CR LF only.
+                                         SortCase{u"c\nb\ra\r\n", u"a\r\nb\r\nc\r\n"}));
 
 // Equal lines come out in the order the procedure gives: three equal lines
 // reverse on every pass.
@@ -138,8 +129,8 @@ TEST(SortedTextTest, LinesWithHugeKeysAreComparedWhole)
     std::u16string Text = Huge + u"b\r\n" + Huge + u"a\r\n";
     std::u16string Expected = Huge + u"a\r\n" + Huge + u"b\r\n";
     for (int I = 0; I < 60000; ++I) {
-        const std::u16string Line = u"mot" + std::u16string(1, static_cast<char16_t>(u'a' + I % 26)) + u"\u00E9t\u00E9" +
-                                    std::u16string(1, static_cast<char16_t>(u'a' + I / 26 % 26)) + u"\r\n";
+        const std::u16string Line = u"mot" + std::u16string(1, static_cast<char16_t>(u'a' + I % 26)) + u"\u00E9t\u00E9"
+                                    + std::u16string(1, static_cast<char16_t>(u'a' + I / 26 % 26)) + u"\r\n";
         Text += Line;
     }
     const std::u16string Sorted = SortedText(Text, French());

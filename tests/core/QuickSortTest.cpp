@@ -56,7 +56,7 @@ TEST(HostileListTest, DrivesTheProcedureAloneQuadratic)
     constexpr std::size_t Count = 3000;
     const std::vector<std::size_t> Ranks = HostileRanks(Count);
     std::vector<std::size_t> Expected(Count);
-    std::iota(Expected.begin(), Expected.end(), std::size_t {0});
+    std::iota(Expected.begin(), Expected.end(), std::size_t{0});
     const SortRun Pure = SortCounting(Ranks, lindavo::UnboundedComparisons);
     EXPECT_EQ(Pure.Sorted, Expected) << "the ranks are not a permutation";
     EXPECT_GE(Pure.Comparisons, Count * Count / 4);
@@ -100,20 +100,21 @@ TEST_P(ListShapeTest, OrdersWithinTheBound)
     EXPECT_LE(Result.Comparisons, WorstCase(Count));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ListShapeTest, testing::Values(
-    ShapeCase {"Shuffled", [](std::size_t I, std::size_t N) { return I * 7919 % N; }, true},
-    ShapeCase {"Sorted", [](std::size_t I, std::size_t) { return I; }, true},
-    ShapeCase {"Reversed", [](std::size_t I, std::size_t N) { return N - I; }, true},
-    ShapeCase {"AllEqual", [](std::size_t, std::size_t) { return std::size_t {1}; }, true},
-    ShapeCase {"FewValues", [](std::size_t I, std::size_t) { return I % 7; }, true},
-    ShapeCase {"TwoSortedRuns", [](std::size_t I, std::size_t N) { return I % (N / 2); }, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ListShapeTest,
+    testing::Values(ShapeCase{"Shuffled", [](std::size_t I, std::size_t N) { return I * 7919 % N; }, true},
+                    ShapeCase{"Sorted", [](std::size_t I, std::size_t) { return I; }, true},
+                    ShapeCase{"Reversed", [](std::size_t I, std::size_t N) { return N - I; }, true},
+                    ShapeCase{"AllEqual", [](std::size_t, std::size_t) { return std::size_t{1}; }, true},
+                    ShapeCase{"FewValues", [](std::size_t I, std::size_t) { return I % 7; }, true},
+                    ShapeCase{"TwoSortedRuns", [](std::size_t I, std::size_t N) { return I % (N / 2); }, false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Where each entry ends, by its first position, with Helpers more threads.
 std::vector<std::size_t> EndPlaces(const std::vector<std::size_t>& Values, std::uint64_t Budget, unsigned Helpers)
 {
     std::vector<std::size_t> From(Values.size());
-    std::iota(From.begin(), From.end(), std::size_t {0});
+    std::iota(From.begin(), From.end(), std::size_t{0});
     auto Cmp = [&](std::ptrdiff_t X, std::ptrdiff_t Y) {
         const std::size_t A = Values[From[static_cast<std::size_t>(X)]];
         const std::size_t B = Values[From[static_cast<std::size_t>(Y)]];
@@ -144,21 +145,23 @@ TEST_P(SideBySideTest, EndsAsTheProcedureOnOneThread)
         EXPECT_EQ(EndPlaces(Values, Budget, Helpers), OneThread) << Helpers << " more threads";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, SideBySideTest, testing::Values(
-    SideBySideCase {"ShuffledWithManyEqual", [] {
-        std::vector<std::size_t> V(200000);
-        std::mt19937 Random(9);
-        for (std::size_t& X : V)
-            X = Random() % 1000;
-        return V;
-    }},
-    SideBySideCase {"Shuffled", [] {
-        std::vector<std::size_t> V(200000);
-        std::iota(V.begin(), V.end(), std::size_t {0});
-        std::shuffle(V.begin(), V.end(), std::mt19937(10));
-        return V;
-    }}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Lists, SideBySideTest,
+                         testing::Values(SideBySideCase{"ShuffledWithManyEqual",
+                                                        [] {
+                                                            std::vector<std::size_t> V(200000);
+                                                            std::mt19937 Random(9);
+                                                            for (std::size_t& X : V)
+                                                                X = Random() % 1000;
+                                                            return V;
+                                                        }},
+                                         SideBySideCase{"Shuffled",
+                                                        [] {
+                                                            std::vector<std::size_t> V(200000);
+                                                            std::iota(V.begin(), V.end(), std::size_t{0});
+                                                            std::shuffle(V.begin(), V.end(), std::mt19937(10));
+                                                            return V;
+                                                        }}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Two hostile lists split apart by the first pass (the middle value between
 // them) are ordered side by side; each spends its share of the budget and

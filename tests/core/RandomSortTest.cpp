@@ -52,9 +52,9 @@ void ExpectSortedPermutation(std::u16string_view Text, std::u16string_view Sorte
 
 std::u16string RandomText(std::mt19937& Random)
 {
-    static const std::vector<std::u16string_view> Pieces {
-        u"a", u"A", u"b", u"B", u"e", u"é", u"É", u"è", u"ê", u"o", u"ô", u"c", u"ç", u"-", u"'",
-        u"\u00AD", u"\u2011", u" ", u"1", u"œ", u"ß", u"\U0001F600", u"\r", u"\n", u"\r\n", u"\r\n\r\n"};
+    static const std::vector<std::u16string_view> Pieces{
+        u"a", u"A", u"b",      u"B",      u"e", u"é", u"É", u"è", u"ê",          u"o",  u"ô",  u"c",    u"ç",
+        u"-", u"'", u"\u00AD", u"\u2011", u" ", u"1", u"œ", u"ß", u"\U0001F600", u"\r", u"\n", u"\r\n", u"\r\n\r\n"};
     std::uniform_int_distribution<std::size_t> Length(0, 300);
     std::uniform_int_distribution<std::size_t> Piece(0, Pieces.size() - 1);
     std::u16string Text;
@@ -81,7 +81,7 @@ TEST(RandomSortTest, AnyTextComesOutSortedAndWhole)
 // order shows any key that went to the wrong line.
 TEST(RandomSortTest, LongListWithManyEqualLinesSortsAsTheCollatorOrdersIt)
 {
-    static const std::u16string_view Letters[] {u"a", u"A", u"é", u"É", u"e", u"-", u"b", u"B"};
+    static const std::u16string_view Letters[]{u"a", u"A", u"é", u"É", u"e", u"-", u"b", u"B"};
     std::mt19937 Random(99);
     std::uniform_int_distribution<std::size_t> Length(0, 4);
     std::uniform_int_distribution<std::size_t> Letter(0, std::size(Letters) - 1);
@@ -109,8 +109,8 @@ TEST_P(WordListTest, SortsTheWholeList)
     ExpectSortedPermutation(Text, SortedText(Text, Collation), Collation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dictionaries, WordListTest, testing::Values(
-    WordListCase {"/usr/share/dict/french", &French},
-    WordListCase {"/usr/share/dict/american-english", &English}));
+INSTANTIATE_TEST_SUITE_P(Dictionaries, WordListTest,
+                         testing::Values(WordListCase{"/usr/share/dict/french", &French},
+                                         WordListCase{"/usr/share/dict/american-english", &English}));
 
 } // namespace

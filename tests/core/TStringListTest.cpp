@@ -27,19 +27,19 @@ protected:
             List.Add(Line);
     }
 
-    TStringList List {French()};
+    TStringList List{French()};
 };
 
 TEST_F(TStringListTest, SortOrdersTheLines)
 {
     List.Sort();
-    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"", "Abricot", "poire", "pomme"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string>{"", "Abricot", "poire", "pomme"}));
 }
 
 TEST_F(TStringListTest, ExchangeItemsSwapsLines)
 {
     List.ExchangeItems(0, 3);
-    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"pomme", "Abricot", "", "poire"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string>{"pomme", "Abricot", "", "poire"}));
 }
 
 TEST_F(TStringListTest, CustomSortUsesTheGivenOrder)
@@ -49,7 +49,7 @@ TEST_F(TStringListTest, CustomSortUsesTheGivenOrder)
         const auto B = L.Get(J).size();
         return A < B ? -1 : (A > B ? 1 : 0);
     });
-    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"", "pomme", "poire", "Abricot"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string>{"", "pomme", "poire", "Abricot"}));
 }
 
 TEST_F(TStringListTest, CompareStringsIgnoresCaseOnly)
@@ -67,16 +67,16 @@ TEST(TStringListResortTest, SortsTheSameListAgain)
     for (std::string_view Line : {"Paris", "paris", "PARIS"})
         List.Add(Line);
     List.Sort();
-    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"PARIS", "paris", "Paris"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string>{"PARIS", "paris", "Paris"}));
     List.Sort();
-    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"Paris", "paris", "PARIS"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string>{"Paris", "paris", "PARIS"}));
     List.Add("zèbre");
     List.Add("Abricot");
     List.ExchangeItems(3, 4);
     List.Sort();
     // Worked through the procedure by hand: the equal lines end up neither
     // in their earlier order nor reversed.
-    EXPECT_EQ(LinesOf(List), (std::vector<std::string> {"Abricot", "PARIS", "Paris", "paris", "zèbre"}));
+    EXPECT_EQ(LinesOf(List), (std::vector<std::string>{"Abricot", "PARIS", "Paris", "paris", "zèbre"}));
 }
 
 TEST(TStringListSmallTest, SortLeavesShortListsAlone)
@@ -86,7 +86,7 @@ TEST(TStringListSmallTest, SortLeavesShortListsAlone)
     EXPECT_EQ(List.Count(), 0u);
     List.Add("seule");
     List.Sort();
-    EXPECT_EQ(LinesOf(List), std::vector<std::string> {"seule"});
+    EXPECT_EQ(LinesOf(List), std::vector<std::string>{"seule"});
     EXPECT_THROW(List.Get(1), std::out_of_range);
 }
 
@@ -113,12 +113,16 @@ TEST_P(TStringListReadTest, ReadsTheLinesOfAText)
     EXPECT_EQ(LinesOf(Reading), C.Lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TStringListReadTest, testing::Values(
-    ReadCase{"Empty", "", {}, std::nullopt},
-    ReadCase{"EveryBreak", "un\r\ndeux\rtrois\nquatre\r\n\r\n", {"un", "deux", "trois", "quatre", ""}, std::nullopt},
-    ReadCase{"LoneSurrogateForm", "a\xED\xA0\x80\nb", {"a\xED\xA0\x80", "b"}, std::nullopt},
-    ReadCase{"BadByteInSecondLine", "\xC3\xA9t\xC3\xA9\r\nab\xFF", {}, std::size_t{9}},
-    ReadCase{"CutSequenceAtTheEnd", "ok\n\xE2\x82", {}, std::size_t{3}}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TStringListReadTest,
+    testing::Values(ReadCase{"Empty", "", {}, std::nullopt},
+                    ReadCase{"EveryBreak",
+                             "un\r\ndeux\rtrois\nquatre\r\n\r\n",
+                             {"un", "deux", "trois", "quatre", ""},
+                             std::nullopt},
+                    ReadCase{"LoneSurrogateForm", "a\xED\xA0\x80\nb", {"a\xED\xA0\x80", "b"}, std::nullopt},
+                    ReadCase{"BadByteInSecondLine", "\xC3\xA9t\xC3\xA9\r\nab\xFF", {}, std::size_t{9}},
+                    ReadCase{"CutSequenceAtTheEnd", "ok\n\xE2\x82", {}, std::size_t{3}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct StrictCase {
@@ -138,12 +142,15 @@ TEST_P(TStringListStrictTest, RefusesWithTheFirstBadByte)
     EXPECT_EQ(List.Count(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TStringListStrictTest, testing::Values(
-    StrictCase {"StrayContinuation", "ab\r\n\x80" "c", 4},
-    StrictCase {"InTheLastLine", "un\ndeux\ntr\xC3", 10},
-    StrictCase {"Surrogate", "a\r\n\xED\xA0\x80", 3},
-    StrictCase {"Overlong", "ok\r\xC0\xAF", 3}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, TStringListStrictTest,
+                         testing::Values(StrictCase{"StrayContinuation",
+                                                    "ab\r\n\x80"
+                                                    "c",
+                                                    4},
+                                         StrictCase{"InTheLastLine", "un\ndeux\ntr\xC3", 10},
+                                         StrictCase{"Surrogate", "a\r\n\xED\xA0\x80", 3},
+                                         StrictCase{"Overlong", "ok\r\xC0\xAF", 3}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(TStringListAddTest, RefusesWhatALineCannotHold)
 {
@@ -166,7 +173,7 @@ TEST(TStringListAddTest, AddsAfterATextEndingWithoutBreak)
         List->Add("figue");
         List->Add("");
         List->Sort();
-        EXPECT_EQ(LinesOf(*List), (std::vector<std::string> {"", "abricot", "figue", "poire"}));
+        EXPECT_EQ(LinesOf(*List), (std::vector<std::string>{"", "abricot", "figue", "poire"}));
     }
     EXPECT_EQ(Text, "poire\r\nabricot");
 }
@@ -206,19 +213,19 @@ TEST_P(TStringListEditorTest, SortsTheTextWhereItIsHeld)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TStringListEditorTest, testing::Values(
-    EditorCase {"Shuffled", "poire\r\nabricot\r\nfigue\r\n", "abricot\r\nfigue\r\npoire\r\n", true},
-    EditorCase {"SortedWithCrLf", "\r\nabricot\r\nfigue\r\n", "\r\nabricot\r\nfigue\r\n", false},
-    EditorCase {"SortedWithoutFinalBreak", "abricot\r\npoire", "abricot\r\npoire\r\n", true},
-    EditorCase {"SortedWithLoneBreaks", "a\nb\rc\r\n", "a\r\nb\r\nc\r\n", true},
-    EditorCase {"Empty", "", "", false},
-    EditorCase {"OnlyABreak", "\r\n", "\r\n", false},
-    // Bytes that are not UTF-8 are sorted as U+FFFD; the undo step keeps them.
-    EditorCase {"BytesNotUtf8", "b\xFF\r\na\xC3", "a\xEF\xBF\xBD\r\nb\xEF\xBF\xBD\r\n", true},
-    // Lines longer than a piece of the writer's output, and many pieces.
-    EditorCase {"LongLines", std::string(70000, 'z') + "\r\n" + std::string(70000, 'y') + "\r\na",
-                "a\r\n" + std::string(70000, 'y') + "\r\n" + std::string(70000, 'z') + "\r\n", true},
-    EditorCase {"ManyPieces", Numbered(29999, 9999, -1), Numbered(10000, 30000, 1), true}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TStringListEditorTest,
+    testing::Values(EditorCase{"Shuffled", "poire\r\nabricot\r\nfigue\r\n", "abricot\r\nfigue\r\npoire\r\n", true},
+                    EditorCase{"SortedWithCrLf", "\r\nabricot\r\nfigue\r\n", "\r\nabricot\r\nfigue\r\n", false},
+                    EditorCase{"SortedWithoutFinalBreak", "abricot\r\npoire", "abricot\r\npoire\r\n", true},
+                    EditorCase{"SortedWithLoneBreaks", "a\nb\rc\r\n", "a\r\nb\r\nc\r\n", true},
+                    EditorCase{"Empty", "", "", false}, EditorCase{"OnlyABreak", "\r\n", "\r\n", false},
+                    // Bytes that are not UTF-8 are sorted as U+FFFD; the undo step keeps them.
+                    EditorCase{"BytesNotUtf8", "b\xFF\r\na\xC3", "a\xEF\xBF\xBD\r\nb\xEF\xBF\xBD\r\n", true},
+                    // Lines longer than a piece of the writer's output, and many pieces.
+                    EditorCase{"LongLines", std::string(70000, 'z') + "\r\n" + std::string(70000, 'y') + "\r\na",
+                               "a\r\n" + std::string(70000, 'y') + "\r\n" + std::string(70000, 'z') + "\r\n", true},
+                    EditorCase{"ManyPieces", Numbered(29999, 9999, -1), Numbered(10000, 30000, 1), true}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

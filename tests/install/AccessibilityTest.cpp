@@ -18,8 +18,7 @@ QWidget* ControlOf(TForm1& Form, const char* Name)
     return Form.findChild<QWidget*>(QString::fromLatin1(Name));
 }
 
-class Accessibility : public ::testing::TestWithParam<std::pair<const char*, QAccessible::Role>> {
-};
+class Accessibility : public ::testing::TestWithParam<std::pair<const char*, QAccessible::Role>> {};
 
 TEST_P(Accessibility, ControlHasANameAndItsRole)
 {
@@ -33,12 +32,13 @@ TEST_P(Accessibility, ControlHasANameAndItsRole)
     EXPECT_EQ(Accessible->role(), Role);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, Accessibility,
-    ::testing::Values(std::pair{"Label1", QAccessible::StaticText}, std::pair{"Button1", QAccessible::Button},
-                      std::pair{"Button2", QAccessible::Button}, std::pair{"Button3", QAccessible::Button},
-                      std::pair{"Memo1", QAccessible::EditableText}),
-    [](const auto& Info) { return std::string(Info.param.first); });
+INSTANTIATE_TEST_SUITE_P(Window, Accessibility,
+                         ::testing::Values(std::pair{"Label1", QAccessible::StaticText},
+                                           std::pair{"Button1", QAccessible::Button},
+                                           std::pair{"Button2", QAccessible::Button},
+                                           std::pair{"Button3", QAccessible::Button},
+                                           std::pair{"Memo1", QAccessible::EditableText}),
+                         [](const auto& Info) { return std::string(Info.param.first); });
 
 // A screen reader reads the editing area's text through its text interface.
 TEST(AccessibilityOfMemo1, ExposesItsText)

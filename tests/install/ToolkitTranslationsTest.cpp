@@ -33,20 +33,18 @@ TEntries ContextMenuEntries(TMemo& Memo)
 
 TEntries OwnCaptions(const TForm1& Form)
 {
-    return {Form.windowTitle().toStdString(), Form.Label1->text().toStdString(),
-            Form.Button1->text().toStdString(), Form.Button2->text().toStdString(),
-            Form.Button3->text().toStdString()};
+    return {Form.windowTitle().toStdString(), Form.Label1->text().toStdString(), Form.Button1->text().toStdString(),
+            Form.Button2->text().toStdString(), Form.Button3->text().toStdString()};
 }
 
-const TEntries ExpectedOwnCaptions{"Lindavo", "Ce programme trie par ordre alphabétique une liste cde mots",
-                                   "Coller", "Trier", "Copier"};
+const TEntries ExpectedOwnCaptions{"Lindavo", "Ce programme trie par ordre alphabétique une liste cde mots", "Coller",
+                                   "Trier", "Copier"};
 
 TEST(FrenchLocale, EditingAreaContextMenuIsInFrench)
 {
     TForm1 Form;
     EXPECT_EQ(ContextMenuEntries(*Form.Memo1),
-              (TEntries{"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer",
-                        "Tout sélectionner"}));
+              (TEntries{"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer", "Tout sélectionner"}));
 }
 
 TEST(FrenchLocale, OwnCaptionsAreUnchanged)

@@ -10,21 +10,21 @@
 namespace CommandCases {
 
 enum class Step {
-    Type,    // types Text into the editing area
-    Coller,  // the clipboard holds Text; "Coller" is pressed
-    Trier,   // "Trier" is pressed
-    Undo,    // Ctrl+Z in the editing area
+    Type,   // types Text into the editing area
+    Coller, // the clipboard holds Text; "Coller" is pressed
+    Trier,  // "Trier" is pressed
+    Undo,   // Ctrl+Z in the editing area
 };
 
 struct Action {
     Step Kind;
-    std::string_view Text = {};  // UTF-8
+    std::string_view Text = {}; // UTF-8
 };
 
 struct Case {
     const char* Name;
     std::vector<Action> Steps;
-    std::string_view MemoAfter;  // UTF-8
+    std::string_view MemoAfter; // UTF-8
 };
 
 inline const std::vector<Case> All{
@@ -40,9 +40,7 @@ inline const std::vector<Case> All{
     {"CollerOfTheSameTextAddsNoUndoStep",
      {{Step::Type, "x"}, {Step::Coller, "même"}, {Step::Coller, "même"}, {Step::Undo}},
      "x"},
-    {"TrierWritesEveryLineWithCrLf",
-     {{Step::Coller, "b\na\rc"}, {Step::Trier}},
-     "a\r\nb\r\nc\r\n"},
+    {"TrierWritesEveryLineWithCrLf", {{Step::Coller, "b\na\rc"}, {Step::Trier}}, "a\r\nb\r\nc\r\n"},
 };
 
 } // namespace CommandCases

@@ -32,7 +32,7 @@ struct FailingOwnerCase {
     const char* Name;
     const char* Behaviour;
     QStringView Reason;
-    unsigned Sessions = EverySession;  // where the case holds
+    unsigned Sessions = EverySession; // where the case holds
 };
 
 // GNOME's compositor asks a new owner for its text at once and keeps it when

@@ -13,7 +13,7 @@ std::vector<std::size_t> HostileRanks(std::size_t Count)
     std::vector<std::size_t> Rank(Count, Gas);
     // Which line stands at each position; line K starts at position K.
     std::vector<std::size_t> At(Count);
-    std::iota(At.begin(), At.end(), std::size_t {0});
+    std::iota(At.begin(), At.end(), std::size_t{0});
     std::size_t Solid = 0;
     std::size_t Candidate = 0;
     auto Cmp = [&](std::ptrdiff_t X, std::ptrdiff_t Y) {

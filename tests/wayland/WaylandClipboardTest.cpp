@@ -84,10 +84,12 @@ bool ClipboardTakenElsewhere()
 // Until Qt has heard of another program's clipboard, it holds no text.
 bool ClipboardTextAnnounced()
 {
-    return QTest::qWaitFor([] {
-        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
-        return Data && Data->hasText();
-    }, 5000);
+    return QTest::qWaitFor(
+        [] {
+            const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+            return Data && Data->hasText();
+        },
+        5000);
 }
 
 // A text of about Size bytes, lines of French words with CR LF.
@@ -214,8 +216,8 @@ public:
 
     // How a drag went, as its source heard it.
     struct Outcome {
-        std::chrono::milliseconds SinceRelease;  // from the release of the button to the drop's end
-        QByteArray Ending;                       // "finished", "cancelled", or "quit" when the source ended
+        std::chrono::milliseconds SinceRelease; // from the release of the button to the drop's end
+        QByteArray Ending;                      // "finished", "cancelled", or "quit" when the source ended
     };
 
     // Drags the text from the owner's window to At in the viewport of the
@@ -244,29 +246,35 @@ private:
         const QPoint From = FromInMemo ? InOutputs(*FromInMemo) : Shown->Owner.center();
         const QPoint To = InOutputs(ToInMemo);
         Owner.write(QString(u"%1 %2 %3 %4 %5 %6\n"_s)
-                        .arg(From.x()).arg(From.y()).arg(To.x()).arg(To.y())
-                        .arg(Shown->Outputs.width()).arg(Shown->Outputs.height())
+                        .arg(From.x())
+                        .arg(From.y())
+                        .arg(To.x())
+                        .arg(To.y())
+                        .arg(Shown->Outputs.width())
+                        .arg(Shown->Outputs.height())
                         .toLatin1());
         std::optional<std::chrono::milliseconds> Released;
         QByteArray Ending;
-        const bool Ended = QTest::qWaitFor([&] {
-            while (Owner.canReadLine()) {
-                const QByteArray Line = Owner.readLine().trimmed();
-                if (Line.startsWith("released "))
-                    Released = std::chrono::milliseconds(Line.mid(9).toLongLong());
-                else if (Line.startsWith("ended ") && Ending.isEmpty())
-                    Ending = Line.mid(6);
-            }
-            if (Ending.isEmpty() && Owner.state() == QProcess::NotRunning)
-                Ending = "quit";
-            return !Ending.isEmpty();
-        }, 20000);
+        const bool Ended = QTest::qWaitFor(
+            [&] {
+                while (Owner.canReadLine()) {
+                    const QByteArray Line = Owner.readLine().trimmed();
+                    if (Line.startsWith("released "))
+                        Released = std::chrono::milliseconds(Line.mid(9).toLongLong());
+                    else if (Line.startsWith("ended ") && Ending.isEmpty())
+                        Ending = Line.mid(6);
+                }
+                if (Ending.isEmpty() && Owner.state() == QProcess::NotRunning)
+                    Ending = "quit";
+                return !Ending.isEmpty();
+            },
+            20000);
         if (!Ended || !Released) {
             ADD_FAILURE() << "the drag did not end: " << Owner.readAllStandardError().toStdString();
             return std::nullopt;
         }
-        const auto Now = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now().time_since_epoch());
+        const auto Now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
         return Outcome{Now - *Released, Ending};
     }
 
@@ -289,7 +297,8 @@ QPoint PointAt(TMemo& Memo, long Position)
 {
     const auto X = Memo.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, Position);
     const auto Y = Memo.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, Position);
-    return QPoint(static_cast<int>(X), static_cast<int>(Y + Memo.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) / 2));
+    return QPoint(static_cast<int>(X),
+                  static_cast<int>(Y + Memo.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) / 2));
 }
 
 class WaylandClipboard : public ::testing::Test {
@@ -403,7 +412,8 @@ TEST_F(WaylandClipboard, CtrlVFromASilentOwnerShowsTheErrorBoxAndLosesNothing)
     Form.Memo1->setFocus();
     const auto Box = WatchForErrorBox([this] { QTest::keyClick(Form.Memo1, Qt::Key_V, Qt::ControlModifier); });
     ASSERT_TRUE(Box.has_value()) << "no error box";
-    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(lindavo::PlatformTexts::OwnerDoesNotAnswer) + u'.');
+    EXPECT_EQ(Box->Text,
+              lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(lindavo::PlatformTexts::OwnerDoesNotAnswer) + u'.');
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
 }
 
@@ -426,14 +436,17 @@ TEST_P(Offer, CollerTakesWhatTheOwnerOffers)
     EXPECT_EQ(Form.Memo1->Text(), GetParam().MemoAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, Offer,
-    ::testing::Values(
-        OfferCase{"Utf8AsItCame", u"serves"_s, u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s.toUtf8(),
-                  u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s},
-        OfferCase{"Latin1Converted", u"latin1"_s, "z\xE8" "bre\r\n\xC9" "cole", u"zèbre\r\nÉcole"_s},
-        OfferCase{"NoTextEmptiesTheMemo", u"no-text"_s, "\x89PNG", QString()}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Owners, Offer,
+                         ::testing::Values(OfferCase{"Utf8AsItCame", u"serves"_s,
+                                                     u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s.toUtf8(),
+                                                     u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s},
+                                           OfferCase{"Latin1Converted", u"latin1"_s,
+                                                     "z\xE8"
+                                                     "bre\r\n\xC9"
+                                                     "cole",
+                                                     u"zèbre\r\nÉcole"_s},
+                                           OfferCase{"NoTextEmptiesTheMemo", u"no-text"_s, "\x89PNG", QString()}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(WaylandClipboard, HugeTextArrivesIntact)
 {
@@ -501,7 +514,7 @@ TEST_F(WaylandClipboard, CopierTheCompositorRefusesShowsTheErrorBox)
 struct DragCase {
     const char* Name;
     QString Behaviour;
-    QStringView Reason;  // of the error box; none for a source that serves
+    QStringView Reason; // of the error box; none for a source that serves
 };
 
 class Drag : public WaylandClipboard, public ::testing::WithParamInterface<DragCase> {};
@@ -599,11 +612,11 @@ TEST_P(DropOnlyQtHeardOf, EmptyTextShowsTheErrorBox)
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    QtData, DropOnlyQtHeardOf,
-    ::testing::Values(QtOnlyDropCase{"TextGoesIn", u"de Qt "_s, std::nullopt},
-                      QtOnlyDropCase{"EmptyTextIsAFailure", u""_s, lindavo::PlatformTexts::DropNotDelivered}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(QtData, DropOnlyQtHeardOf,
+                         ::testing::Values(QtOnlyDropCase{"TextGoesIn", u"de Qt "_s, std::nullopt},
+                                           QtOnlyDropCase{"EmptyTextIsAFailure", u""_s,
+                                                          lindavo::PlatformTexts::DropNotDelivered}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The middle button pastes the mouse selection that another program offers.
 TEST_F(WaylandClipboard, MiddleButtonPastesTheSelection)
@@ -652,8 +665,8 @@ protected:
     // at a time, as a hand does, for the window under it to see a drag.
     static QStringList DragSteps(QPoint From, QPoint To)
     {
-        QStringList Steps{u"mousemove"_s, Coordinate(From.x()), Coordinate(From.y()), u"mousedown"_s, u"1"_s,
-                          u"sleep"_s, u"0.3"_s};
+        QStringList Steps{
+            u"mousemove"_s, Coordinate(From.x()), Coordinate(From.y()), u"mousedown"_s, u"1"_s, u"sleep"_s, u"0.3"_s};
         for (int Step = 1; Step <= 10; ++Step)
             Steps << u"mousemove"_s << Coordinate(From.x() + (To.x() - From.x()) * Step / 10)
                   << Coordinate(From.y() + (To.y() - From.y()) * Step / 10) << u"sleep"_s << u"0.05"_s;
@@ -724,10 +737,10 @@ TEST_F(NestedClipboard, LargeListsFromWlCopyArriveIntact)
 struct GnomeOwnerCase {
     const char* Name;
     QString Behaviour;
-    bool ThroughXWayland;  // false: as in a session without XWayland, Qt reads
-    std::optional<QStringView> Reason;  // of the error box; none when the text goes in
-    QByteArray Offered = {};            // what the owner serves, a large text when empty
-    QString Expected = {};              // what goes in then, the large text when empty
+    bool ThroughXWayland;              // false: as in a session without XWayland, Qt reads
+    std::optional<QStringView> Reason; // of the error box; none when the text goes in
+    QByteArray Offered = {};           // what the owner serves, a large text when empty
+    QString Expected = {};             // what goes in then, the large text when empty
 };
 
 class GnomeOwner : public NestedClipboard, public ::testing::WithParamInterface<GnomeOwnerCase> {
@@ -762,7 +775,8 @@ TEST_P(GnomeOwner, CollerShowsTheErrorBoxAndLosesNothing)
     if (!C.Reason) {
         EXPECT_EQ(Box, std::nullopt);
         if (C.Expected.isEmpty())
-            EXPECT_TRUE(Form.Memo1->Utf8Text() == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
+            EXPECT_TRUE(Form.Memo1->Utf8Text()
+                        == std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())))
                 << "the text arrived changed";
         else
             EXPECT_EQ(Form.Memo1->Text(), C.Expected);
@@ -774,14 +788,17 @@ TEST_P(GnomeOwner, CollerShowsTheErrorBoxAndLosesNothing)
     EXPECT_LT(Waited.elapsed(), 5000) << "the window stayed frozen";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, GnomeOwner,
-    ::testing::Values(
-        GnomeOwnerCase{"Serves", u"serves"_s, true, std::nullopt},
-        GnomeOwnerCase{"Latin1Converted", u"latin1"_s, true, std::nullopt, "z\xE8" "bre\r\n\xC9" "cole", u"zèbre\r\nÉcole"_s},
-        GnomeOwnerCase{"SilentWithoutXWayland", u"silent"_s, false, lindavo::PlatformTexts::OwnerGaveNoText},
-        GnomeOwnerCase{"ServesWithoutXWayland", u"serves"_s, false, std::nullopt}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Owners, GnomeOwner,
+                         ::testing::Values(GnomeOwnerCase{"Serves", u"serves"_s, true, std::nullopt},
+                                           GnomeOwnerCase{"Latin1Converted", u"latin1"_s, true, std::nullopt,
+                                                          "z\xE8"
+                                                          "bre\r\n\xC9"
+                                                          "cole",
+                                                          u"zèbre\r\nÉcole"_s},
+                                           GnomeOwnerCase{"SilentWithoutXWayland", u"silent"_s, false,
+                                                          lindavo::PlatformTexts::OwnerGaveNoText},
+                                           GnomeOwnerCase{"ServesWithoutXWayland", u"serves"_s, false, std::nullopt}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Another program whose window the user drags text from with the mouse
 // (see WaylandOwner.cpp, "drag-by-hand").
@@ -807,12 +824,14 @@ public:
     // the window goes on answering meanwhile.
     bool Said(QByteArrayView Prefix, int Timeout)
     {
-        return QTest::qWaitFor([&] {
-            while (Source.canReadLine())
-                if (Source.readLine().startsWith(Prefix))
-                    return true;
-            return false;
-        }, Timeout);
+        return QTest::qWaitFor(
+            [&] {
+                while (Source.canReadLine())
+                    if (Source.readLine().startsWith(Prefix))
+                        return true;
+                return false;
+            },
+            Timeout);
     }
 
     bool Ready = false;
@@ -825,7 +844,7 @@ private:
 struct NestedDropCase {
     const char* Name;
     QString Behaviour;
-    std::optional<QStringView> Reason;  // of the error box; none for a source that serves
+    std::optional<QStringView> Reason; // of the error box; none for a source that serves
 };
 
 class NestedDrop : public NestedClipboard, public ::testing::WithParamInterface<NestedDropCase> {};
@@ -867,7 +886,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, NestedDrop,
     ::testing::Values(NestedDropCase{"Serves", u"serves"_s, std::nullopt},
                       NestedDropCase{"Silent", u"silent"_s, lindavo::PlatformTexts::DropNotDelivered},
-                      NestedDropCase{"WritesHalfAndKeepsThePipe", u"half-open"_s, lindavo::PlatformTexts::DropNotDelivered},
+                      NestedDropCase{"WritesHalfAndKeepsThePipe", u"half-open"_s,
+                                     lindavo::PlatformTexts::DropNotDelivered},
                       NestedDropCase{"SendsNothing", u"sends-nothing"_s, lindavo::PlatformTexts::DropNotDelivered}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 

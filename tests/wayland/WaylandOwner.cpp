@@ -135,7 +135,9 @@ void Global(void* Data, wl_registry* Registry, uint32_t Name, const char* Interf
         O.PointerMaker = static_cast<zwlr_virtual_pointer_manager_v1*>(
             wl_registry_bind(Registry, Name, &zwlr_virtual_pointer_manager_v1_interface, 1));
 }
-void GlobalRemove(void*, wl_registry*, uint32_t) {}
+void GlobalRemove(void*, wl_registry*, uint32_t)
+{
+}
 const wl_registry_listener RegistryEvents{Global, GlobalRemove};
 
 void Ping(void*, xdg_wm_base* Shell, uint32_t Serial)
@@ -143,8 +145,6 @@ void Ping(void*, xdg_wm_base* Shell, uint32_t Serial)
     xdg_wm_base_pong(Shell, Serial);
 }
 const xdg_wm_base_listener ShellEvents{Ping};
-
-
 
 // The size the compositor gives the window, so that it fills the place the
 // compositor gives it and the drag can start anywhere there.
@@ -157,7 +157,9 @@ void ToplevelConfigure(void* Data, xdg_toplevel*, int32_t Width, int32_t Height,
         O.Placed = true;
     }
 }
-void ToplevelClose(void*, xdg_toplevel*) {}
+void ToplevelClose(void*, xdg_toplevel*)
+{
+}
 const xdg_toplevel_listener ToplevelEvents{ToplevelConfigure, ToplevelClose, nullptr, nullptr};
 
 // The drop target accepts the text (a type) or not (none).
@@ -197,12 +199,16 @@ void Cancelled(void* Data, wl_data_source*)
     else
         O.Done = true;
 }
-void DropPerformed(void*, wl_data_source*) {}
+void DropPerformed(void*, wl_data_source*)
+{
+}
 void DropFinished(void*, wl_data_source*)
 {
     std::cout << "ended finished" << std::endl;
 }
-void Action(void*, wl_data_source*, uint32_t) {}
+void Action(void*, wl_data_source*, uint32_t)
+{
+}
 const wl_data_source_listener SourceEvents{Target, Send, Cancelled, DropPerformed, DropFinished, Action};
 
 void OfferText(Owner& O)
@@ -233,9 +239,15 @@ void Keymap(void*, wl_keyboard*, uint32_t, int32_t Fd, uint32_t)
 {
     ::close(Fd);
 }
-void KeyboardLeave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
-void Key(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {}
-void Modifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
+void KeyboardLeave(void*, wl_keyboard*, uint32_t, wl_surface*)
+{
+}
+void Key(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t)
+{
+}
+void Modifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t)
+{
+}
 const wl_keyboard_listener KeyboardEvents{Keymap, KeyboardEnter, KeyboardLeave, Key, Modifiers, nullptr};
 
 void PointerEnter(void* Data, wl_pointer*, uint32_t, wl_surface* Surface, wl_fixed_t, wl_fixed_t)
@@ -247,7 +259,9 @@ void PointerLeave(void* Data, wl_pointer*, uint32_t, wl_surface*)
 {
     static_cast<Owner*>(Data)->PointerOver = false;
 }
-void PointerMotion(void*, wl_pointer*, uint32_t, wl_fixed_t, wl_fixed_t) {}
+void PointerMotion(void*, wl_pointer*, uint32_t, wl_fixed_t, wl_fixed_t)
+{
+}
 // A drag starts with the serial of the press that began it.
 void Button(void* Data, wl_pointer*, uint32_t Serial, uint32_t, uint32_t, uint32_t State)
 {
@@ -257,7 +271,9 @@ void Button(void* Data, wl_pointer*, uint32_t Serial, uint32_t, uint32_t, uint32
         O.PressSerial = Serial;
     }
 }
-void Axis(void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {}
+void Axis(void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t)
+{
+}
 // The seat is bound at version 1: the pointer's later events never come.
 wl_pointer_listener VersionOnePointerEvents()
 {
@@ -279,7 +295,9 @@ void Capabilities(void* Data, wl_seat* Seat, uint32_t Capabilities)
         wl_pointer_add_listener(O.Pointer, &PointerEvents, &O);
     }
 }
-void SeatName(void*, wl_seat*, const char*) {}
+void SeatName(void*, wl_seat*, const char*)
+{
+}
 const wl_seat_listener SeatEvents{Capabilities, SeatName};
 
 uint32_t Now()
@@ -343,8 +361,8 @@ void MoveTo(Owner& O, const Points& P, uint32_t X, uint32_t Y)
 // The point Step of Steps along the way from From to To.
 uint32_t Between(uint32_t From, uint32_t To, int Step, int Steps)
 {
-    return static_cast<uint32_t>(static_cast<int64_t>(From) +
-                                 (static_cast<int64_t>(To) - static_cast<int64_t>(From)) * Step / Steps);
+    return static_cast<uint32_t>(static_cast<int64_t>(From)
+                                 + (static_cast<int64_t>(To) - static_cast<int64_t>(From)) * Step / Steps);
 }
 
 void PressOrRelease(Owner& O, wl_pointer_button_state State)
@@ -366,7 +384,8 @@ void SayReleased()
 void DragElsewhere(Owner& O, const Points& P)
 {
     const auto Pause = [&O](int Milliseconds) {
-        WaitFor(O, [] { return false; }, std::chrono::milliseconds(Milliseconds));
+        WaitFor(
+            O, [] { return false; }, std::chrono::milliseconds(Milliseconds));
     };
     MoveTo(O, P, P.FromX, P.FromY);
     Pause(300);
@@ -400,7 +419,8 @@ const char* DragAcross(Owner& O, const Points& P)
     constexpr int Steps = 10;
     for (int Step = 1; Step <= Steps; ++Step) {
         MoveTo(O, P, Between(P.FromX, P.ToX, Step, Steps), Between(P.FromY, P.ToY, Step, Steps));
-        WaitFor(O, [] { return false; }, std::chrono::milliseconds(20));
+        WaitFor(
+            O, [] { return false; }, std::chrono::milliseconds(20));
     }
     // The target answers each move: its answer to the last one counts.
     O.Accepted = false;
@@ -493,8 +513,7 @@ int main(int argc, char** argv)
     xdg_toplevel_add_listener(Toplevel, &ToplevelEvents, &O);
     xdg_toplevel_set_title(Toplevel, "lindavo-owner");
     wl_surface_commit(O.Surface);
-    while (!O.Configured && wl_display_dispatch(O.Display) >= 0) {
-    }
+    while (!O.Configured && wl_display_dispatch(O.Display) >= 0) {}
     if (O.Drag) {
         // GNOME's compositor leaves the size to the window.
         if (!WaitFor(O, [&O] { return O.Pointer != nullptr && (O.Filled || O.ByHand); })) {
@@ -502,17 +521,18 @@ int main(int argc, char** argv)
             return 1;
         }
     } else {
-        while (!O.Offered && wl_display_dispatch(O.Display) >= 0) {
-        }
+        while (!O.Offered && wl_display_dispatch(O.Display) >= 0) {}
     }
     wl_display_roundtrip(O.Display);
     std::cout << "ready" << std::endl;
 
     if (O.ByHand) {
-        if (!WaitFor(O, [&O] { return O.PointerOver; }, std::chrono::seconds(60)))
+        if (!WaitFor(
+                O, [&O] { return O.PointerOver; }, std::chrono::seconds(60)))
             return 1;
         std::cout << "over" << std::endl;
-        if (!WaitFor(O, [&O] { return O.Pressed; }, std::chrono::seconds(60)))
+        if (!WaitFor(
+                O, [&O] { return O.Pressed; }, std::chrono::seconds(60)))
             return 1;
         OfferText(O);
         wl_data_source_set_actions(O.Source, WL_DATA_DEVICE_MANAGER_DND_ACTION_COPY);

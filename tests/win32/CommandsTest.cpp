@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserSteps, ::testing::ValuesIn(CommandCases::All
 struct PasteCase {
     const char* Name;
     std::wstring MemoBefore;
-    std::optional<std::wstring> Block;  // nothing: the clipboard holds no text
+    std::optional<std::wstring> Block; // nothing: the clipboard holds no text
     std::wstring MemoAfter;
 };
 
@@ -136,9 +136,9 @@ TEST_P(Paste, ClipboardTextBecomesTheWholeMemo)
         EXPECT_THAT(Board->Calls,
                     ElementsAre("OpenClipboard", "IsClipboardFormatAvailable", "GetClipboardData", "CloseClipboard"));
     else
-        EXPECT_THAT(Board->Calls, ElementsAre("OpenClipboard", "IsClipboardFormatAvailable",
-                                              "IsClipboardFormatAvailable", "IsClipboardFormatAvailable",
-                                              "CloseClipboard"))
+        EXPECT_THAT(Board->Calls,
+                    ElementsAre("OpenClipboard", "IsClipboardFormatAvailable", "IsClipboardFormatAvailable",
+                                "IsClipboardFormatAvailable", "CloseClipboard"))
             << "no text announced: every text format asked for, no owner asked";
 }
 
@@ -377,8 +377,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, MemoPaste, ::testing::ValuesIn(PasteWays),
 
 struct MemoPasteCase {
     const char* Name;
-    std::optional<std::wstring> Block;  // nothing: the clipboard holds no text
-    UINT Announced;                     // a text announced and never given
+    std::optional<std::wstring> Block; // nothing: the clipboard holds no text
+    UINT Announced;                    // a text announced and never given
     std::optional<std::wstring> Box;
     std::wstring MemoAfter;
 };
@@ -496,10 +496,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CopyFailure{"HeldOpenElsewhere", true, false, false, Busy, std::wstring(L"avant\0", 6), {"OpenClipboard"}},
         // Emptied before the system refused the text: nothing is left.
-        CopyFailure{"TextRefused", false, false, true, Refused, std::nullopt,
+        CopyFailure{"TextRefused",
+                    false,
+                    false,
+                    true,
+                    Refused,
+                    std::nullopt,
                     {"OpenClipboard", "GlobalAlloc", "EmptyClipboard", "SetClipboardData", "CloseClipboard"}},
         // No block for the text: the clipboard keeps what it held.
-        CopyFailure{"NoMemoryForTheText", false, true, false, Refused, std::wstring(L"avant\0", 6),
+        CopyFailure{"NoMemoryForTheText",
+                    false,
+                    true,
+                    false,
+                    Refused,
+                    std::wstring(L"avant\0", 6),
                     {"OpenClipboard", "GlobalAlloc", "CloseClipboard"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -521,14 +531,14 @@ TEST_P(Sort, LinesOrderedEachFollowedByCrLf)
     EXPECT_TRUE(Board->Calls.empty()) << "sorting does not touch the clipboard";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Sort,
-    ::testing::Values(SortCase{"EmptyStaysEmpty", L"", L""},
-                      SortCase{"CaseIgnored", L"banane\r\nAbricot\r\ncerise", L"Abricot\r\nbanane\r\ncerise\r\n"},
-                      SortCase{"EveryKindOfLineBreak", L"c\rb\na\r\n", L"a\r\nb\r\nc\r\n"},
-                      SortCase{"EmptyLinesFirst", L"b\r\n\r\na\r\n\r\n", L"\r\n\r\na\r\nb\r\n"},
-                      SortCase{"OneLineGetsItsBreak", L"seul", L"seul\r\n"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Sort,
+                         ::testing::Values(SortCase{"EmptyStaysEmpty", L"", L""},
+                                           SortCase{"CaseIgnored", L"banane\r\nAbricot\r\ncerise",
+                                                    L"Abricot\r\nbanane\r\ncerise\r\n"},
+                                           SortCase{"EveryKindOfLineBreak", L"c\rb\na\r\n", L"a\r\nb\r\nc\r\n"},
+                                           SortCase{"EmptyLinesFirst", L"b\r\n\r\na\r\n\r\n", L"\r\n\r\na\r\nb\r\n"},
+                                           SortCase{"OneLineGetsItsBreak", L"seul", L"seul\r\n"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Commands, SortGivesTheCoresOrder)
 {

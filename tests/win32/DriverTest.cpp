@@ -44,8 +44,8 @@ protected:
         std::wstring CommandLine = L"\"" + ProgramPath() + L"\"";
         STARTUPINFOW Startup{};
         Startup.cb = sizeof Startup;
-        ASSERT_TRUE(CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &Startup, &Process));
+        ASSERT_TRUE(CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Startup,
+                                   &Process));
         CloseHandle(Process.hThread);
         Window = WindowDriver::Find(20s, Process.dwProcessId);
         ASSERT_TRUE(Window) << "no window captioned Lindavo";

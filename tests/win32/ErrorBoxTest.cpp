@@ -27,9 +27,8 @@ TEST_P(FullStopRule, AddedOnlyAfterACharacterBeyondTheFullStop)
 INSTANTIATE_TEST_SUITE_P(Cases, FullStopRule,
                          ::testing::Values(FullStop{"Empty", L"", L""}, FullStop{"Letter", L"abc", L"abc."},
                                            FullStop{"FullStop", L"fin.", L"fin."},
-                                           FullStop{"Exclamation", L"fin!", L"fin!"},
-                                           FullStop{"Hyphen", L"x-", L"x-"}, FullStop{"Slash", L"x/", L"x/."},
-                                           FullStop{"Digit", L"code 5", L"code 5."},
+                                           FullStop{"Exclamation", L"fin!", L"fin!"}, FullStop{"Hyphen", L"x-", L"x-"},
+                                           FullStop{"Slash", L"x/", L"x/."}, FullStop{"Digit", L"code 5", L"code 5."},
                                            FullStop{"Space", L"a ", L"a "}, FullStop{"Accent", L"été", L"été."}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -46,16 +45,15 @@ TEST_P(TitleRule, FileNameCutBeforeItsFirstDotRestInLowerCase)
     EXPECT_EQ(TitleFromExecutable(GetParam().Path), GetParam().Title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TitleRule,
-    ::testing::Values(TitleCase{"Plain", L"C:\\Programmes\\Lindavo\\lindavo.exe", L"lindavo"},
-                      TitleCase{"UpperCase", L"C:\\LINDAVO\\LINDAVO.EXE", L"Lindavo"},
-                      TitleCase{"FirstDotCuts", L"D:\\a.b\\Mon.Tri.exe", L"Mon"},
-                      TitleCase{"Accents", L"C:\\x\\ÉTÉ.exe", L"Été"},
-                      TitleCase{"ForwardSlashes", L"Z:/work/build/Lindavo.exe", L"Lindavo"},
-                      TitleCase{"NoDot", L"C:\\x\\TRIEUR", L"Trieur"},
-                      TitleCase{"LeadingDot", L"C:\\x\\.lindavo.exe", L""}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TitleRule,
+                         ::testing::Values(TitleCase{"Plain", L"C:\\Programmes\\Lindavo\\lindavo.exe", L"lindavo"},
+                                           TitleCase{"UpperCase", L"C:\\LINDAVO\\LINDAVO.EXE", L"Lindavo"},
+                                           TitleCase{"FirstDotCuts", L"D:\\a.b\\Mon.Tri.exe", L"Mon"},
+                                           TitleCase{"Accents", L"C:\\x\\ÉTÉ.exe", L"Été"},
+                                           TitleCase{"ForwardSlashes", L"Z:/work/build/Lindavo.exe", L"Lindavo"},
+                                           TitleCase{"NoDot", L"C:\\x\\TRIEUR", L"Trieur"},
+                                           TitleCase{"LeadingDot", L"C:\\x\\.lindavo.exe", L""}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct PlacementCase {
     const char* Name;

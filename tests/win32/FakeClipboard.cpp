@@ -132,7 +132,8 @@ HGLOBAL FakeClipboardApi::GlobalAlloc(UINT Flags, SIZE_T Bytes)
 }
 
 FakeClipboardInstalled::FakeClipboardInstalled()
-    : Previous(SetClipboard(std::make_unique<TClipboard>(std::make_unique<FakeClipboardApi>(State), Application->Handle())))
+    : Previous(
+        SetClipboard(std::make_unique<TClipboard>(std::make_unique<FakeClipboardApi>(State), Application->Handle())))
 {
 }
 

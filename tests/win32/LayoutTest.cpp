@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Placement{"At96Dpi", 96, 81, {32, 24, 291, 13}, {368, 19, 75, 25}, {472, 19, 75, 25}, {576, 19, 75, 25}, -11},
         // 1.5 times, halves rounded up.
-        Placement{"At144Dpi", 144, 122, {48, 36, 437, 20}, {552, 29, 113, 38}, {708, 29, 113, 38},
-                  {864, 29, 113, 38}, -17},
-        Placement{"At192Dpi", 192, 162, {64, 48, 582, 26}, {736, 38, 150, 50}, {944, 38, 150, 50},
-                  {1152, 38, 150, 50}, -22}),
+        Placement{
+            "At144Dpi", 144, 122, {48, 36, 437, 20}, {552, 29, 113, 38}, {708, 29, 113, 38}, {864, 29, 113, 38}, -17},
+        Placement{
+            "At192Dpi", 192, 162, {64, 48, 582, 26}, {736, 38, 150, 50}, {944, 38, 150, 50}, {1152, 38, 150, 50}, -22}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Layout, TheFontDrawnIsTahoma)
@@ -136,8 +136,8 @@ TEST_F(Layout, ResizableFrameWithSystemMenuAndBoxes)
 TEST_F(Layout, MemoScrollsBothWaysWithoutLimitAndTakesEnter)
 {
     const LONG Style = GetWindowLongW(Form.Memo1->Handle(), GWL_STYLE);
-    for (const LONG Flag : {ES_MULTILINE, ES_WANTRETURN, ES_AUTOVSCROLL, ES_AUTOHSCROLL, WS_VSCROLL, WS_HSCROLL,
-                            WS_TABSTOP})
+    for (const LONG Flag :
+         {ES_MULTILINE, ES_WANTRETURN, ES_AUTOVSCROLL, ES_AUTOHSCROLL, WS_VSCROLL, WS_HSCROLL, WS_TABSTOP})
         EXPECT_EQ(Style & Flag, Flag);
     EXPECT_GE(SendMessageW(Form.Memo1->Handle(), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
     EXPECT_TRUE(GetWindowLongW(Form.Memo1->Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);

@@ -36,7 +36,8 @@ protected:
         return {static_cast<const char*>(LockResource(Loaded)), SizeofResource(Program.get(), Found)};
     }
 
-    Module Program{LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)};
+    Module Program{
+        LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)};
 };
 
 #pragma pack(push, 2)
@@ -89,8 +90,8 @@ TEST_F(Resources, VersionRecordIs1000InUsEnglish1252)
     EXPECT_EQ(Fixed->dwProductVersionMS, MAKELONG(0, 1));
     EXPECT_EQ(Fixed->dwProductVersionLS, 0U);
     DWORD* Translation = nullptr;
-    ASSERT_TRUE(VerQueryValueW(Data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&Translation),
-                               &Length));
+    ASSERT_TRUE(
+        VerQueryValueW(Data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&Translation), &Length));
     ASSERT_EQ(Length, sizeof(DWORD));
     EXPECT_EQ(*Translation, MAKELONG(0x0409, 0x04E4));
     wchar_t* Version = nullptr;
@@ -108,10 +109,9 @@ TEST_F(Resources, ManifestAsksForWhatTheProgramNeeds)
     ASSERT_FALSE(Manifest.empty());
     for (const char* Needed :
          {R"(level="asInvoker")", R"(uiAccess="false")", ">true/pm</dpiAware>", ">PerMonitorV2</dpiAwareness>",
-          R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
-          "{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
-          "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
-          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+          R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")", "{e2011457-1546-43c5-a5fe-008deee3d3f0}",
+          "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+          "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
         EXPECT_NE(Manifest.find(Needed), std::string_view::npos) << Needed;
 }
 

@@ -100,13 +100,13 @@ void WindowDriver::Click(std::wstring_view Caption) const
 }
 
 std::optional<WindowDriver::Box> WindowDriver::ClickExpectingErrorBox(std::wstring_view Caption,
-                                                                     std::chrono::milliseconds Timeout) const
+                                                                      std::chrono::milliseconds Timeout) const
 {
     return SendExpectingErrorBox(Button(Caption), BM_CLICK, 0, Timeout);
 }
 
 std::optional<WindowDriver::Box> WindowDriver::SendExpectingErrorBox(HWND Target, UINT Message, WPARAM WParam,
-                                                                    std::chrono::milliseconds Timeout) const
+                                                                     std::chrono::milliseconds Timeout) const
 {
     // The message returns only once the box is closed: it is sent beside us.
     const auto Start = std::chrono::steady_clock::now();

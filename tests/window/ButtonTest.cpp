@@ -69,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, ButtonFailure,
     ::testing::Values(
         FailureCase{"PlatformException", [] { throw EOutOfResources(); }, u"Ressources système insuffisantes."_s},
-        FailureCase{"StandardExceptionInUtf8",
-                    [] { throw std::length_error("Ligne trop longue pour être comparée"); },
+        FailureCase{"StandardExceptionInUtf8", [] { throw std::length_error("Ligne trop longue pour être comparée"); },
                     u"Ligne trop longue pour être comparée."_s},
         FailureCase{"OutOfMemory", [] { throw std::bad_alloc(); }, u"Mémoire insuffisante."_s},
         FailureCase{"AnythingElse", [] { throw 42; }, u"Erreur inattendue."_s}),

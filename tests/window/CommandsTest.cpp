@@ -24,10 +24,7 @@ using namespace Qt::StringLiterals;
 // The window on screen with a fake clipboard behind it.
 class Commands : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ShowAndExpose(Form));
-    }
+    void SetUp() override { ASSERT_TRUE(ShowAndExpose(Form)); }
 
     void SetMemoText(const QString& Text)
     {
@@ -155,21 +152,20 @@ TEST_P(Sort, LinesAreOrderedAndEachEndsWithCrLf)
     EXPECT_EQ(Board->Text, u"intact"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Sort,
-    ::testing::Values(
-        SortCase{"EmptyMemoStaysEmpty", u""_s, u""_s},
-        SortCase{"OneLineGainsItsBreak", u"seul"_s, u"seul\r\n"_s},
-        SortCase{"FrenchOrderIgnoringCase", u"zèbre\r\nÉcrire\r\nabeille\r\nEcole\r\n"_s,
-                 u"abeille\r\nEcole\r\nÉcrire\r\nzèbre\r\n"_s},
-        SortCase{"LoneCrAndLfBreakLines", u"c\rb\na\r\n"_s, u"a\r\nb\r\nc\r\n"_s},
-        SortCase{"EmptyLinesComeFirst", u"x\r\n\r\nw\n"_s, u"\r\nw\r\nx\r\n"_s},
-        SortCase{"OnlyABreak", u"\r\n"_s, u"\r\n"_s},
-        // More than one piece of the editor's encoding, with characters of
-        // two, three and four bytes across the pieces' edges.
-        SortCase{"TextOfSeveralMegabytes", Repeated(u"zé€𝄞\r\nà\r\n"_s, 200'000),
-                 Repeated(u"à\r\n"_s, 200'000) + Repeated(u"zé€𝄞\r\n"_s, 200'000)}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Sort,
+                         ::testing::Values(SortCase{"EmptyMemoStaysEmpty", u""_s, u""_s},
+                                           SortCase{"OneLineGainsItsBreak", u"seul"_s, u"seul\r\n"_s},
+                                           SortCase{"FrenchOrderIgnoringCase",
+                                                    u"zèbre\r\nÉcrire\r\nabeille\r\nEcole\r\n"_s,
+                                                    u"abeille\r\nEcole\r\nÉcrire\r\nzèbre\r\n"_s},
+                                           SortCase{"LoneCrAndLfBreakLines", u"c\rb\na\r\n"_s, u"a\r\nb\r\nc\r\n"_s},
+                                           SortCase{"EmptyLinesComeFirst", u"x\r\n\r\nw\n"_s, u"\r\nw\r\nx\r\n"_s},
+                                           SortCase{"OnlyABreak", u"\r\n"_s, u"\r\n"_s},
+                                           // More than one piece of the editor's encoding, with characters of
+                                           // two, three and four bytes across the pieces' edges.
+                                           SortCase{"TextOfSeveralMegabytes", Repeated(u"zé€𝄞\r\nà\r\n"_s, 200'000),
+                                                    Repeated(u"à\r\n"_s, 200'000) + Repeated(u"zé€𝄞\r\n"_s, 200'000)}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct SortedCase {
     const char* Name;
@@ -190,17 +186,15 @@ TEST_P(AlreadySorted, SortRewritesOnlyWhatItChanges)
     EXPECT_EQ(Form.Memo1->isUndoAvailable(), GetParam().Rewritten);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AlreadySorted,
-    ::testing::Values(
-        SortedCase{"SortedWithCrLf", u"abeille\r\nEcole\r\nÉcrire\r\n"_s, false},
-        SortedCase{"Empty", u""_s, false},
-        SortedCase{"EmptyLines", u"\r\n\r\n"_s, false},
-        SortedCase{"NoFinalBreak", u"abeille\r\nEcole"_s, true},
-        SortedCase{"LoneBreaks", u"a\nb\rc\r\n"_s, true},
-        SortedCase{"LoneCrAtTheEnd", u"a\r\nb\r\n\r"_s, true},
-        SortedCase{"SortedButOneLine", u"a\r\nc\r\nb\r\n"_s, true}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AlreadySorted,
+                         ::testing::Values(SortedCase{"SortedWithCrLf", u"abeille\r\nEcole\r\nÉcrire\r\n"_s, false},
+                                           SortedCase{"Empty", u""_s, false},
+                                           SortedCase{"EmptyLines", u"\r\n\r\n"_s, false},
+                                           SortedCase{"NoFinalBreak", u"abeille\r\nEcole"_s, true},
+                                           SortedCase{"LoneBreaks", u"a\nb\rc\r\n"_s, true},
+                                           SortedCase{"LoneCrAtTheEnd", u"a\r\nb\r\n\r"_s, true},
+                                           SortedCase{"SortedButOneLine", u"a\r\nc\r\nb\r\n"_s, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Sorting twice leaves one step to undo: the first sort's.
 TEST_F(Commands, SecondSortAddsNoUndoStep)
@@ -234,7 +228,7 @@ TEST_F(Commands, SortIsOneUndoStepAndRedoable)
 
 struct KeysAfterClickCase {
     const char* Name;
-    int Button;  // 0: Coller, 1: Trier, 2: Copier
+    int Button; // 0: Coller, 1: Trier, 2: Copier
     QString Before;
     QString After;
 };
@@ -262,13 +256,12 @@ TEST_P(KeysAfterClick, ReachTheEditingArea)
     EXPECT_EQ(Form.Memo1->Text(), C.After) << "Ctrl+Y";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, KeysAfterClick,
-    ::testing::Values(KeysAfterClickCase{"Coller", 0, u"avant"_s, u"collé\r\n"_s},
-                      KeysAfterClickCase{"Trier", 1, u"b\r\na"_s, u"a\r\nb\r\n"_s},
-                      // Nothing to undo: the keys still reach the editing area.
-                      KeysAfterClickCase{"Copier", 2, u"mot"_s, u"mot"_s}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, KeysAfterClick,
+                         ::testing::Values(KeysAfterClickCase{"Coller", 0, u"avant"_s, u"collé\r\n"_s},
+                                           KeysAfterClickCase{"Trier", 1, u"b\r\na"_s, u"a\r\nb\r\n"_s},
+                                           // Nothing to undo: the keys still reach the editing area.
+                                           KeysAfterClickCase{"Copier", 2, u"mot"_s, u"mot"_s}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Commands, PasteIsOneUndoStep)
 {
@@ -387,13 +380,12 @@ TEST_P(Copy, WholeMemoTextGoesToTheClipboardExactly)
     EXPECT_EQ(Form.Memo1->Text(), GetParam().Memo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Copy,
-    ::testing::Values(CopyCase{"EmptyMemoStoresEmptyText", u""_s},
-                      CopyCase{"LineBreaksAsHeld", u"a\rb\nc\r\n\r\n"_s},
-                      CopyCase{"NoTrailingBreakAdded", u"sans fin"_s},
-                      CopyCase{"Accents", u"déjà vu\r\nœuvre\r\n𝄞"_s}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Copy,
+                         ::testing::Values(CopyCase{"EmptyMemoStoresEmptyText", u""_s},
+                                           CopyCase{"LineBreaksAsHeld", u"a\rb\nc\r\n\r\n"_s},
+                                           CopyCase{"NoTrailingBreakAdded", u"sans fin"_s},
+                                           CopyCase{"Accents", u"déjà vu\r\nœuvre\r\n𝄞"_s}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Commands, SortThenCopyLeavesTextEndingWithCrLf)
 {
@@ -493,15 +485,12 @@ TEST_P(FullStop, AddedOnlyAfterACharacterBeyondTheFullStop)
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, FullStop,
-    ::testing::Values(FullStopCase{"Empty", u""_s, u""_s},
-                      FullStopCase{"Letter", u"Ressources"_s, u"Ressources."_s},
+    ::testing::Values(FullStopCase{"Empty", u""_s, u""_s}, FullStopCase{"Letter", u"Ressources"_s, u"Ressources."_s},
                       FullStopCase{"FullStop", u"fini."_s, u"fini."_s},
                       FullStopCase{"QuestionMark", u"question ?"_s, u"question ?."_s},
                       FullStopCase{"ExclamationMark", u"exclamation!"_s, u"exclamation!"_s},
-                      FullStopCase{"Hyphen", u"a-"_s, u"a-"_s},
-                      FullStopCase{"Slash", u"chemin/"_s, u"chemin/."_s},
-                      FullStopCase{"Space", u"espace "_s, u"espace "_s},
-                      FullStopCase{"Digit", u"0"_s, u"0."_s},
+                      FullStopCase{"Hyphen", u"a-"_s, u"a-"_s}, FullStopCase{"Slash", u"chemin/"_s, u"chemin/."_s},
+                      FullStopCase{"Space", u"espace "_s, u"espace "_s}, FullStopCase{"Digit", u"0"_s, u"0."_s},
                       FullStopCase{"AccentedLetter", u"été"_s, u"été."_s}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 

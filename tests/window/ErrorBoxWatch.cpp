@@ -20,8 +20,13 @@ std::optional<SeenBox> WatchForErrorBox(const std::function<void()>& Action,
         Reading = true;
         const QWidget* Owner = Box->parentWidget() ? Box->parentWidget()->window() : nullptr;
         const QWindow* Transient = Box->windowHandle() ? Box->windowHandle()->transientParent() : nullptr;
-        Seen = SeenBox{Box->text(), Box->windowTitle(), Box->icon(), Box->standardButtons(), Box->windowModality(),
-                       QApplication::overrideCursor() != nullptr, Owner,
+        Seen = SeenBox{Box->text(),
+                       Box->windowTitle(),
+                       Box->icon(),
+                       Box->standardButtons(),
+                       Box->windowModality(),
+                       QApplication::overrideCursor() != nullptr,
+                       Owner,
                        Owner && Transient && Transient == Owner->windowHandle(),
                        Box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)};
         if (WhileShown)

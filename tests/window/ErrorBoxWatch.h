@@ -15,9 +15,9 @@ struct SeenBox {
     QMessageBox::Icon Icon;
     QMessageBox::StandardButtons Buttons;
     Qt::WindowModality Modality;
-    bool BusyCursor;  // the busy cursor still showed over the box
-    const QWidget* Owner;  // the window the box belongs to
-    bool TransientForOwner;  // the windowing system is told so: the box's window is transient for the owner's
+    bool BusyCursor;        // the busy cursor still showed over the box
+    const QWidget* Owner;   // the window the box belongs to
+    bool TransientForOwner; // the windowing system is told so: the box's window is transient for the owner's
     bool MinimiseButton;
 };
 

@@ -14,8 +14,8 @@
 
 // What the fake clipboard holds and how it is to fail.
 struct FakeClipboardState {
-    std::optional<QString> Text;  // nothing: the clipboard holds no text
-    std::optional<QString> SelectionText;  // the mouse selection's
+    std::optional<QString> Text;          // nothing: the clipboard holds no text
+    std::optional<QString> SelectionText; // the mouse selection's
     bool HeldOpenElsewhere = false;
     bool RefusesText = false;
 };

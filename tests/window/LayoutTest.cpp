@@ -19,10 +19,7 @@ namespace {
 
 class WindowLayout : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ShowAndExpose(Form));
-    }
+    void SetUp() override { ASSERT_TRUE(ShowAndExpose(Form)); }
 
     // Resizes the client area and lets the form lay out its children.
     void ResizeClient(int Width, int Height)
@@ -37,16 +34,14 @@ protected:
 
 struct Placement {
     const char* Name;
-    QRect Geometry;  // relative to the parent's client area
+    QRect Geometry; // relative to the parent's client area
     const char* Parent;
     const char* Caption;
 };
 
 const Placement Placements[] = {
-    {"Panel1", {0, 0, 681, 81}, "Form1", ""},
-    {"Button1", {368, 19, 75, 25}, "Panel1", "Coller"},
-    {"Button2", {472, 19, 75, 25}, "Panel1", "Trier"},
-    {"Button3", {576, 19, 75, 25}, "Panel1", "Copier"},
+    {"Panel1", {0, 0, 681, 81}, "Form1", ""},          {"Button1", {368, 19, 75, 25}, "Panel1", "Coller"},
+    {"Button2", {472, 19, 75, 25}, "Panel1", "Trier"}, {"Button3", {576, 19, 75, 25}, "Panel1", "Copier"},
     {"Memo1", {0, 81, 681, 694}, "Form1", ""},
 };
 
@@ -129,8 +124,8 @@ TEST_F(WindowLayout, EveryControlUsesTheWindowFontElevenPixelsHigh)
     char Family[256] = {};
     Form.Memo1->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_DEFAULT, Family);
     EXPECT_STREQ(Family, "Tahoma");
-    const long Hundredths = Form.Memo1->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL,
-                                                      QsciScintillaBase::STYLE_DEFAULT);
+    const long Hundredths =
+        Form.Memo1->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, QsciScintillaBase::STYLE_DEFAULT);
     EXPECT_NEAR(Hundredths / 100.0 * Form.Memo1->logicalDpiY() / 72.0, 11.0, 0.05);
 }
 
@@ -176,8 +171,7 @@ TEST_P(WindowResize, PanelAndMemoFollowTheWindowButtonsStayPut)
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowResize,
                          ::testing::Values(ResizeCase{"NarrowerThanCopier", {600, 775}},
                                            ResizeCase{"NarrowAndLow", {400, 300}},
-                                           ResizeCase{"WiderAndTaller", {1000, 900}},
-                                           ResizeCase{"Lower", {681, 200}}),
+                                           ResizeCase{"WiderAndTaller", {1000, 900}}, ResizeCase{"Lower", {681, 200}}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(WindowPlacement, ShownCentredOnTheScreenKeepingItsCornerOnIt)

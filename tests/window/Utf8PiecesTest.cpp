@@ -37,7 +37,8 @@ TEST_P(Pieces, JoinToEachPartInUtf8)
         });
         for (const QString& Part : GetParam().Parts) {
             Encoder.Add(Part);
-            const QByteArray Encoded = QStringEncoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless).encode(Part);
+            const QByteArray Encoded =
+                QStringEncoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless).encode(Part);
             Expected += Encoded;
             EXPECT_EQ(Utf8Size(Part), Encoded.size());
         }
@@ -56,14 +57,13 @@ QString PairAcrossTheEdge()
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Pieces,
-    ::testing::Values(
-        PiecesCase{"Nothing", {}},
-        PiecesCase{"EmptyPart", {u""_s}},
-        PiecesCase{"SmallParts", {u"é"_s, u"\r\n"_s, u"𝄞"_s}},
-        PiecesCase{"LoneSurrogatesEachBecomeReplacement", {QString(QChar(0xD800)), u"a"_s + QChar(0xDC00), u"\r\n"_s}},
-        PiecesCase{"HighSurrogateEndingAPart", {u"x"_s + QChar(0xD834), QString(QChar(0xDD1E))}},
-        PiecesCase{"PairAcrossAPieceEdge", {PairAcrossTheEdge()}},
-        PiecesCase{"ManyPieces", {QString(1'000'000, u'€'), u"à"_s.repeated(900'000), QString(3, u'x')}}),
+    ::testing::Values(PiecesCase{"Nothing", {}}, PiecesCase{"EmptyPart", {u""_s}},
+                      PiecesCase{"SmallParts", {u"é"_s, u"\r\n"_s, u"𝄞"_s}},
+                      PiecesCase{"LoneSurrogatesEachBecomeReplacement",
+                                 {QString(QChar(0xD800)), u"a"_s + QChar(0xDC00), u"\r\n"_s}},
+                      PiecesCase{"HighSurrogateEndingAPart", {u"x"_s + QChar(0xD834), QString(QChar(0xDD1E))}},
+                      PiecesCase{"PairAcrossAPieceEdge", {PairAcrossTheEdge()}},
+                      PiecesCase{"ManyPieces", {QString(1'000'000, u'€'), u"à"_s.repeated(900'000), QString(3, u'x')}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

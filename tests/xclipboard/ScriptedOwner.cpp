@@ -86,7 +86,7 @@ int main(int argc, char** argv)
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     // A drag's source owns XdndSelection while its text is dropped.
     const xcb_atom_t Selection = Which == "primary" ? xcb_atom_t{XCB_ATOM_PRIMARY}
-        : Which == "drop"                           ? Atom(X, "XdndSelection")
+                                 : Which == "drop"  ? Atom(X, "XdndSelection")
                                                     : Atom(X, "CLIPBOARD");
     const xcb_atom_t Targets = Atom(X, "TARGETS");
     const xcb_atom_t Utf8 = Atom(X, "UTF8_STRING");
@@ -112,11 +112,12 @@ int main(int argc, char** argv)
         if (Type == XCB_PROPERTY_NOTIFY) {
             const auto& Change = reinterpret_cast<const xcb_property_notify_event_t&>(*Event);
             const auto Found = Transfers.find(Change.window);
-            if (Change.state != XCB_PROPERTY_DELETE || Found == Transfers.end() || Change.atom != Found->second.Property)
+            if (Change.state != XCB_PROPERTY_DELETE || Found == Transfers.end()
+                || Change.atom != Found->second.Property)
                 continue;
             Transfer& T = Found->second;
             if (Behaviour == "quits-midway" && T.Sent > 0)
-                return 0;  // the connection closes with the process: its window goes
+                return 0; // the connection closes with the process: its window goes
             if (Behaviour == "half-open" && T.Sent >= Text.size() / 2)
                 continue;
             if (Trickles)

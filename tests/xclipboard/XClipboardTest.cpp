@@ -58,7 +58,8 @@ bool X11ClipboardHasForeignOwner()
     xcb_connection_t* X = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const QByteArray Name = "CLIPBOARD";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> Atom(
-        xcb_intern_atom_reply(X, xcb_intern_atom(X, true, static_cast<uint16_t>(Name.size()), Name.constData()), nullptr),
+        xcb_intern_atom_reply(X, xcb_intern_atom(X, true, static_cast<uint16_t>(Name.size()), Name.constData()),
+                              nullptr),
         &std::free);
     if (!Atom || Atom->atom == XCB_ATOM_NONE)
         return false;
@@ -72,8 +73,10 @@ xcb_window_t TransientForOf(QMessageBox& Box)
 {
     xcb_connection_t* X = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> Property(
-        xcb_get_property_reply(X, xcb_get_property(X, false, static_cast<xcb_window_t>(Box.winId()),
-                                                   XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        xcb_get_property_reply(X,
+                               xcb_get_property(X, false, static_cast<xcb_window_t>(Box.winId()),
+                                                XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
         &std::free);
     if (!Property || xcb_get_property_value_length(Property.get()) != sizeof(xcb_window_t))
         return XCB_WINDOW_NONE;
@@ -115,10 +118,7 @@ QByteArray ReadByAnotherProgram()
 
 class RealClipboard : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ShowAndExpose(Form));
-    }
+    void SetUp() override { ASSERT_TRUE(ShowAndExpose(Form)); }
 
     std::optional<SeenBox> Click(TButton* Button)
     {
@@ -145,23 +145,35 @@ TEST_P(Offer, TextFromAnotherProgramComesInWithColler)
     EXPECT_EQ(Form.Memo1->Utf8Text(), GetParam().MemoAfter.toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Offer,
-    ::testing::Values(
-        OfferCase{"Utf8AsItCame", u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s.toUtf8(), u"UTF8_STRING"_s,
-                  u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s},
-        OfferCase{"Latin1Converted", "z\xE8" "bre\r\n\xC9" "cole", u"STRING"_s, u"zèbre\r\nÉcole"_s},
-        OfferCase{"BadUtf8BecomesReplacement", "a\xFF" "b\xC3\r\n\xED\xA0\x80" "c", u"UTF8_STRING"_s,
-                  u"a\uFFFDb\uFFFD\r\n\uFFFD\uFFFD\uFFFD" "c"_s},
-        OfferCase{"EncodedSurrogateBecomesReplacement", "a\xED\xA0\x80" "b", u"UTF8_STRING"_s,
-                  u"a\uFFFD\uFFFD\uFFFD" "b"_s},
-        OfferCase{"EndsAtTheFirstNul", QByteArray("avant\0apr\xC3\xA8s", 12), u"UTF8_STRING"_s, u"avant"_s}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, Offer,
+                         ::testing::Values(OfferCase{"Utf8AsItCame", u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s.toUtf8(),
+                                                     u"UTF8_STRING"_s, u"zèbre\nÉcole\r\nabeille\rœuvre 𝄞"_s},
+                                           OfferCase{"Latin1Converted",
+                                                     "z\xE8"
+                                                     "bre\r\n\xC9"
+                                                     "cole",
+                                                     u"STRING"_s, u"zèbre\r\nÉcole"_s},
+                                           OfferCase{"BadUtf8BecomesReplacement",
+                                                     "a\xFF"
+                                                     "b\xC3\r\n\xED\xA0\x80"
+                                                     "c",
+                                                     u"UTF8_STRING"_s,
+                                                     u"a\uFFFDb\uFFFD\r\n\uFFFD\uFFFD\uFFFD"
+                                                     "c"_s},
+                                           OfferCase{"EncodedSurrogateBecomesReplacement",
+                                                     "a\xED\xA0\x80"
+                                                     "b",
+                                                     u"UTF8_STRING"_s,
+                                                     u"a\uFFFD\uFFFD\uFFFD"
+                                                     "b"_s},
+                                           OfferCase{"EndsAtTheFirstNul", QByteArray("avant\0apr\xC3\xA8s", 12),
+                                                     u"UTF8_STRING"_s, u"avant"_s}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct RoundTripCase {
     const char* Name;
     QString Offered;
-    QByteArray ReadBack;  // UTF-8, as the other program receives it
+    QByteArray ReadBack; // UTF-8, as the other program receives it
 };
 
 class RoundTrip : public RealClipboard, public ::testing::WithParamInterface<RoundTripCase> {};
@@ -175,15 +187,15 @@ TEST_P(RoundTrip, AnotherProgramReadsTheSortedTextByteForByte)
     EXPECT_EQ(ReadByAnotherProgram(), GetParam().ReadBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RoundTrip,
-    ::testing::Values(
-        RoundTripCase{"FrenchWords", u"zèbre\nÉcrire\nabeille\nEcole\n"_s,
-                      "abeille\r\nEcole\r\n\xC3\x89" "crire\r\nz\xC3\xA8" "bre\r\n"},
-        RoundTripCase{"MixedBreaksNoFinalBreak", u"b\r\nc\ra"_s, "a\r\nb\r\nc\r\n"},
-        RoundTripCase{"BeyondTheBasicPlane", u"clé\n𝄞 note\n"_s,
-                      "\xF0\x9D\x84\x9E note\r\ncl\xC3\xA9\r\n"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, RoundTrip,
+                         ::testing::Values(RoundTripCase{"FrenchWords", u"zèbre\nÉcrire\nabeille\nEcole\n"_s,
+                                                         "abeille\r\nEcole\r\n\xC3\x89"
+                                                         "crire\r\nz\xC3\xA8"
+                                                         "bre\r\n"},
+                                           RoundTripCase{"MixedBreaksNoFinalBreak", u"b\r\nc\ra"_s, "a\r\nb\r\nc\r\n"},
+                                           RoundTripCase{"BeyondTheBasicPlane", u"clé\n𝄞 note\n"_s,
+                                                         "\xF0\x9D\x84\x9E note\r\ncl\xC3\xA9\r\n"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(RealClipboard, MiddleButtonPastesTheSelectionUnconverted)
 {
@@ -306,9 +318,12 @@ public:
         const auto OwnedHere = [Selection] {
             QClipboard* Board = QGuiApplication::clipboard();
             switch (Selection) {
-            case Owned::Clipboard: return Board->ownsClipboard();
-            case Owned::Primary: return Board->ownsSelection();
-            case Owned::Drop: return false;
+            case Owned::Clipboard:
+                return Board->ownsClipboard();
+            case Owned::Primary:
+                return Board->ownsSelection();
+            case Owned::Drop:
+                return false;
             }
             return false;
         };
@@ -408,7 +423,8 @@ void AnnounceDrop(TForm1& Form, xcb_timestamp_t Time)
     xcb_connection_t* X = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const QByteArray Name = "XdndDrop";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> Atom(
-        xcb_intern_atom_reply(X, xcb_intern_atom(X, false, static_cast<uint16_t>(Name.size()), Name.constData()), nullptr),
+        xcb_intern_atom_reply(X, xcb_intern_atom(X, false, static_cast<uint16_t>(Name.size()), Name.constData()),
+                              nullptr),
         &std::free);
     ASSERT_TRUE(Atom);
     xcb_client_message_event_t Message{};
@@ -444,11 +460,11 @@ TEST_P(Drop, TextComesFromTheDragsSource)
     EXPECT_EQ(Form.Memo1->Text(), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, Drop,
-    ::testing::Values(DropCase{"AnswersAtTheDropTime", u"serves-at-time"_s, u"déposé\r\nsuite\n"_s},
-                      DropCase{"RefusesUtf8", u"refuses"_s, u"copie de Qt"_s}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sources, Drop,
+                         ::testing::Values(DropCase{"AnswersAtTheDropTime", u"serves-at-time"_s,
+                                                    u"déposé\r\nsuite\n"_s},
+                                           DropCase{"RefusesUtf8", u"refuses"_s, u"copie de Qt"_s}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 class FailingOwnerOnPaste : public RealClipboard, public ::testing::WithParamInterface<PastePathCase> {};
 
@@ -462,20 +478,25 @@ TEST_P(FailingOwnerOnPaste, ShowsTheErrorBoxAndLosesNothing)
 
     const auto Box = WatchForErrorBox([&] { GetParam().Paste(Form); });
     ASSERT_TRUE(Box.has_value()) << "no error box";
-    EXPECT_EQ(Box->Text, lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(lindavo::PlatformTexts::OwnerDoesNotAnswer) + u'.');
+    EXPECT_EQ(Box->Text,
+              lindavo::PlatformTexts::ClipboardCannotBeOpened.arg(lindavo::PlatformTexts::OwnerDoesNotAnswer) + u'.');
     EXPECT_EQ(Form.Memo1->Text(), u"à garder\r\n"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FailingOwnerOnPaste,
-    ::testing::Values(
-        PastePathCase{"CtrlV", Owned::Clipboard, [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_V, Qt::ControlModifier); }},
-        PastePathCase{"ShiftInsert", Owned::Clipboard, [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_Insert, Qt::ShiftModifier); }},
-        PastePathCase{"ContextMenuPaste", Owned::Clipboard, [](TForm1& F) { QMetaObject::invokeMethod(F.Memo1, "paste"); }},
-        PastePathCase{"MiddleButton", Owned::Primary,
-                      [](TForm1& F) { QTest::mouseClick(F.Memo1->viewport(), Qt::MiddleButton, {}, QPoint(20, 20)); }},
-        PastePathCase{"DropFromAnotherProgram", Owned::Drop,
-                      [](TForm1& F) { DropFromAnotherProgram(F, u"copie de Qt"_s); }}),
+    ::testing::Values(PastePathCase{"CtrlV", Owned::Clipboard,
+                                    [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_V, Qt::ControlModifier); }},
+                      PastePathCase{"ShiftInsert", Owned::Clipboard,
+                                    [](TForm1& F) { QTest::keyClick(F.Memo1, Qt::Key_Insert, Qt::ShiftModifier); }},
+                      PastePathCase{"ContextMenuPaste", Owned::Clipboard,
+                                    [](TForm1& F) { QMetaObject::invokeMethod(F.Memo1, "paste"); }},
+                      PastePathCase{"MiddleButton", Owned::Primary,
+                                    [](TForm1& F) {
+                                        QTest::mouseClick(F.Memo1->viewport(), Qt::MiddleButton, {}, QPoint(20, 20));
+                                    }},
+                      PastePathCase{"DropFromAnotherProgram", Owned::Drop,
+                                    [](TForm1& F) { DropFromAnotherProgram(F, u"copie de Qt"_s); }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -38,13 +38,12 @@ std::wstring Widen(std::string_view Utf8)
 {
     if (Utf8.empty())
         return {};
-    const int Length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(),
-                                           static_cast<int>(Utf8.size()), nullptr, 0);
+    const int Length =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
     if (Length <= 0)
         throw std::runtime_error("input is not UTF-8");
     std::wstring Wide(static_cast<std::size_t>(Length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), static_cast<int>(Utf8.size()),
-                        Wide.data(), Length);
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), static_cast<int>(Utf8.size()), Wide.data(), Length);
     return Wide;
 }
 
@@ -52,11 +51,10 @@ std::string Narrow(std::wstring_view Wide)
 {
     if (Wide.empty())
         return {};
-    const int Length = WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
+    const int Length =
+        WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), nullptr, 0, nullptr, nullptr);
     std::string Utf8(static_cast<std::size_t>(Length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), Utf8.data(), Length,
-                        nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), Utf8.data(), Length, nullptr, nullptr);
     return Utf8;
 }
 
@@ -105,8 +103,8 @@ void List()
             if (Name.empty())
                 continue;
             std::string Line = std::string(Kind.Kind) + '\t' + Narrow(Name);
-            for (const LCTYPE Type : {LOCALE_SISO639LANGNAME, LOCALE_SISO3166CTRYNAME, LOCALE_SSCRIPTS,
-                                      LOCALE_SSORTNAME, LOCALE_SDAYNAME1})
+            for (const LCTYPE Type :
+                 {LOCALE_SISO639LANGNAME, LOCALE_SISO3166CTRYNAME, LOCALE_SSCRIPTS, LOCALE_SSORTNAME, LOCALE_SDAYNAME1})
                 Line += '\t' + Info(Name, Type);
             Line += '\t' + Resolved(Name) + '\n';
             Write(Line);
@@ -155,8 +153,11 @@ std::vector<unsigned char> SortKey(const std::wstring& Locale, std::wstring_view
 void Alike(std::span<char*> Pairs)
 {
     std::vector<std::wstring> Sample;
-    for (const auto& [First, Last] : {std::pair<wchar_t, wchar_t> {0x20, 0x2FFF}, {0x3000, 0x33FF}, {0x4E00, 0x4FFF},
-                                     {0xAC00, 0xACFF}, {0xF900, 0xFFFD}}) {
+    for (const auto& [First, Last] : {std::pair<wchar_t, wchar_t>{0x20, 0x2FFF},
+                                      {0x3000, 0x33FF},
+                                      {0x4E00, 0x4FFF},
+                                      {0xAC00, 0xACFF},
+                                      {0xF900, 0xFFFD}}) {
         for (wchar_t C = First; C <= Last; ++C)
             Sample.emplace_back(1, C);
     }
@@ -207,9 +208,9 @@ void ComparePairs(const std::wstring& Locale)
     if (Lines.size() % 2 != 0)
         throw std::runtime_error("compare needs an even number of lines");
     for (std::size_t I = 0; I < Lines.size(); I += 2) {
-        const int Answer = CompareStringEx(Locale.c_str(), NORM_IGNORECASE, Lines[I].data(),
-                                           static_cast<int>(Lines[I].size()), Lines[I + 1].data(),
-                                           static_cast<int>(Lines[I + 1].size()), nullptr, nullptr, 0);
+        const int Answer =
+            CompareStringEx(Locale.c_str(), NORM_IGNORECASE, Lines[I].data(), static_cast<int>(Lines[I].size()),
+                            Lines[I + 1].data(), static_cast<int>(Lines[I + 1].size()), nullptr, nullptr, 0);
         if (Answer == 0)
             throw std::runtime_error("CompareStringEx failed");
         Write(Answer == CSTR_LESS_THAN ? "-1\n" : (Answer == CSTR_GREATER_THAN ? "1\n" : "0\n"));
@@ -223,7 +224,8 @@ int main(int Argc, char** Argv)
     const std::string_view Mode = Argc >= 2 ? Argv[1] : "";
     if (!(Mode == "list" && Argc == 2) && !(Mode == "compare" && Argc == 3) && !(Mode == "letters" && Argc >= 3)
         && !(Mode == "alike" && Argc >= 4 && Argc % 2 == 0)) {
-        std::fputs("usage: platform-locales list | compare LOCALE | alike LOCALE OTHER... | letters LOCALE...\n", stderr);
+        std::fputs("usage: platform-locales list | compare LOCALE | alike LOCALE OTHER... | letters LOCALE...\n",
+                   stderr);
         return 2;
     }
     _setmode(_fileno(stdin), _O_BINARY);

@@ -30,13 +30,12 @@ std::wstring Widen(std::string_view Utf8)
 {
     if (Utf8.empty())
         return {};
-    const int Length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(),
-                                           static_cast<int>(Utf8.size()), nullptr, 0);
+    const int Length =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
     if (Length <= 0)
         throw std::runtime_error("input is not UTF-8");
     std::wstring Wide(static_cast<std::size_t>(Length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), static_cast<int>(Utf8.size()),
-                        Wide.data(), Length);
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), static_cast<int>(Utf8.size()), Wide.data(), Length);
     return Wide;
 }
 
@@ -44,18 +43,17 @@ std::string Narrow(std::wstring_view Wide)
 {
     if (Wide.empty())
         return {};
-    const int Length = WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
+    const int Length =
+        WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), nullptr, 0, nullptr, nullptr);
     std::string Utf8(static_cast<std::size_t>(Length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), Utf8.data(), Length,
-                        nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), Utf8.data(), Length, nullptr, nullptr);
     return Utf8;
 }
 
 int Compare(const std::wstring& S1, const std::wstring& S2)
 {
-    const int Answer = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, S1.data(),
-                                      static_cast<int>(S1.size()), S2.data(), static_cast<int>(S2.size()));
+    const int Answer = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, S1.data(), static_cast<int>(S1.size()),
+                                      S2.data(), static_cast<int>(S2.size()));
     if (Answer == 0)
         throw std::runtime_error("CompareStringW failed");
     return Answer - 2;

@@ -158,6 +158,8 @@ int main(int Argc, char** Argv)
         return Changed(Wide(Argv[2]));
     if (Mode == "digest")
         return Digests(Argc - 2, Argv + 2);
-    std::fputs("usage: probe-keys locales | probe-keys keys LOCALE < lines | probe-keys digest LOCALE... < lines | probe-keys changed LOCALE | probe-keys session\n", stderr);
+    std::fputs("usage: probe-keys locales | probe-keys keys LOCALE < lines | probe-keys digest LOCALE... < lines | "
+               "probe-keys changed LOCALE | probe-keys session\n",
+               stderr);
     return 2;
 }

@@ -30,17 +30,20 @@ TEST_P(LindavoSortLocaleTest, OrdersForTheUserLocale)
     EXPECT_EQ(Result.Out, GetParam().Output);
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, LindavoSortLocaleTest, testing::Values(
-    LocaleCase {"LC_ALL=fr_FR.UTF-8", "côte\r\ncoté\r\n"},
-    LocaleCase {"LC_ALL=en_US.UTF-8", "coté\r\ncôte\r\n"},
-    LocaleCase {"LC_ALL= LC_COLLATE=fr_FR.UTF-8 LANG=en_US.UTF-8", "côte\r\ncoté\r\n"},
-    LocaleCase {"LC_ALL= LANG=fr_CA.UTF-8", "côte\r\ncoté\r\n"},
-    LocaleCase {"LC_ALL=C LANG=fr_FR.UTF-8", "coté\r\ncôte\r\n"},
-    // Names no locale has, even ones ICU cannot parse: the neutral order.
-    LocaleCase {"LC_ALL=zz_ZZ.UTF-8", "coté\r\ncôte\r\n"},
-    LocaleCase {"LC_ALL=abcdefghijkl", "coté\r\ncôte\r\n"},
-    LocaleCase {"LC_ALL=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-                "coté\r\ncôte\r\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Environments, LindavoSortLocaleTest,
+    testing::Values(LocaleCase{"LC_ALL=fr_FR.UTF-8", "côte\r\ncoté\r\n"},
+                    LocaleCase{"LC_ALL=en_US.UTF-8", "coté\r\ncôte\r\n"},
+                    LocaleCase{"LC_ALL= LC_COLLATE=fr_FR.UTF-8 LANG=en_US.UTF-8", "côte\r\ncoté\r\n"},
+                    LocaleCase{"LC_ALL= LANG=fr_CA.UTF-8", "côte\r\ncoté\r\n"},
+                    LocaleCase{"LC_ALL=C LANG=fr_FR.UTF-8", "coté\r\ncôte\r\n"},
+                    // Names no locale has, even ones ICU cannot parse: the neutral order.
+                    LocaleCase{"LC_ALL=zz_ZZ.UTF-8", "coté\r\ncôte\r\n"},
+                    LocaleCase{"LC_ALL=abcdefghijkl", "coté\r\ncôte\r\n"},
+                    LocaleCase{"LC_ALL="
+                               "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                               "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                               "coté\r\ncôte\r\n"}));
 
 struct StreamCase {
     const char* Name;
@@ -57,11 +60,12 @@ TEST_P(LindavoSortStreamTest, SaysWhatHappened)
     EXPECT_EQ(Result.Err, GetParam().Err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, LindavoSortStreamTest, testing::Values(
-    StreamCase {"ClosedOutput", ">&-", "lindavo-sort : sortie standard : fermée\n"},
-    StreamCase {"ClosedInput", "<&-", "lindavo-sort : entrée standard : fermée\n"},
-    StreamCase {"FullDisk", "> /dev/full", "lindavo-sort : sortie standard : disque plein\n"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Streams, LindavoSortStreamTest,
+                         testing::Values(StreamCase{"ClosedOutput", ">&-", "lindavo-sort : sortie standard : fermée\n"},
+                                         StreamCase{"ClosedInput", "<&-", "lindavo-sort : entrée standard : fermée\n"},
+                                         StreamCase{"FullDisk", "> /dev/full",
+                                                    "lindavo-sort : sortie standard : disque plein\n"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // A reader that quits early ends the filter as it ends any: by SIGPIPE, which
 // the shell reports as status 141, without a word, also when the filter was
@@ -74,7 +78,7 @@ TEST_F(LindavoSortTest, EndsQuietlyWhenTheReaderGoes)
     const std::string In = WriteInput(Input).string();
     for (const std::string Trap : {"", "trap '' PIPE; "}) {
         const std::string Command = "bash -c \"" + Trap + "LC_ALL=fr_FR.UTF-8 '" LINDAVO_SORT_PATH "' '" + In + "' 2> '"
-            + (Dir / "err").string() + "' | head -c 1 > /dev/null; exit \\${PIPESTATUS[0]}\"";
+                                    + (Dir / "err").string() + "' | head -c 1 > /dev/null; exit \\${PIPESTATUS[0]}\"";
         const int Raw = std::system(Command.c_str());
         EXPECT_EQ(WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, 141) << Trap;
         EXPECT_EQ(Slurp(Dir / "err"), "") << Trap;
@@ -103,8 +107,10 @@ TEST_F(LindavoSortTest, FailedWriteKeepsTheOldFile)
     std::ofstream(Work() / "ancien.txt") << "ancien contenu\n";
     // A signal would end the program before it could clean up; ignored, the
     // write fails with an error instead.
-    const std::string Command = "cd '" + Work().string() + "' && trap '' XFSZ && ulimit -f 64 && LC_ALL=fr_FR.UTF-8 '"
-        LINDAVO_SORT_PATH "' -o ancien.txt entrée.txt 2> '" + (Dir / "err").string() + "'";
+    const std::string Command = "cd '" + Work().string()
+                                + "' && trap '' XFSZ && ulimit -f 64 && LC_ALL=fr_FR.UTF-8 '" LINDAVO_SORT_PATH
+                                  "' -o ancien.txt entrée.txt 2> '"
+                                + (Dir / "err").string() + "'";
     const int Raw = std::system(("sh -c \"" + Command + "\"").c_str());
     EXPECT_EQ(WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, 2);
     EXPECT_TRUE(Slurp(Dir / "err").starts_with("lindavo-sort : ancien.txt : ")) << Slurp(Dir / "err");
@@ -112,7 +118,7 @@ TEST_F(LindavoSortTest, FailedWriteKeepsTheOldFile)
     std::set<std::string> Left;
     for (const auto& Entry : std::filesystem::directory_iterator(Work()))
         Left.insert(Entry.path().filename().string());
-    EXPECT_EQ(Left, (std::set<std::string> {"ancien.txt", "entrée.txt"}));
+    EXPECT_EQ(Left, (std::set<std::string>{"ancien.txt", "entrée.txt"}));
 }
 
 // Writing into a file keeps it what it is: the same inode, so that a hard
@@ -139,7 +145,8 @@ TEST_F(LindavoSortTest, WritesIntoTheFileItself)
     EXPECT_EQ(RunWith({"-u", "-o", "liste.txt"}, "a\nA\n").Status, 0);
     EXPECT_EQ(Slurp(Work() / "liste.txt"), "a\r\n");
 
-    const std::string Command = "cd '" + Work().string() + "' && umask 027 && '" LINDAVO_SORT_PATH "' -o nouveau.txt liste.txt";
+    const std::string Command =
+        "cd '" + Work().string() + "' && umask 027 && '" LINDAVO_SORT_PATH "' -o nouveau.txt liste.txt";
     ASSERT_EQ(std::system(Command.c_str()), 0);
     EXPECT_EQ(std::filesystem::status(Work() / "nouveau.txt").permissions(), std::filesystem::perms(0640));
 
@@ -169,8 +176,8 @@ TEST_F(LindavoSortTest, SortsInPlaceInFoldersItMayNotWrite)
         std::filesystem::permissions(Folder / "liste.txt", std::filesystem::perms(0666));
         std::filesystem::permissions(Folder, Mode);
         std::filesystem::permissions(Dir, std::filesystem::perms(0755));
-        const std::string Command = "setpriv --reuid=nobody --regid=nogroup --clear-groups '" LINDAVO_SORT_PATH
-            "' -o '" + (Folder / "liste.txt").string() + "' '" + (Folder / "liste.txt").string() + "'";
+        const std::string Command = "setpriv --reuid=nobody --regid=nogroup --clear-groups '" LINDAVO_SORT_PATH "' -o '"
+                                    + (Folder / "liste.txt").string() + "' '" + (Folder / "liste.txt").string() + "'";
         EXPECT_EQ(std::system(Command.c_str()), 0) << static_cast<int>(Mode);
         EXPECT_EQ(Slurp(Folder / "liste.txt"), "a\r\nb\r\n");
         struct stat Info {};
@@ -193,9 +200,12 @@ TEST_F(LindavoSortTest, SignalLeavesNothingBehind)
     for (const char* Signal : {"INT", "TERM", "HUP"}) {
         std::ofstream(Work() / "ancien.txt") << "ancien contenu\n";
         // With job control, the shell leaves SIGINT to the program it starts.
-        const std::string Script = "set -m\n(cat '" + In.string() + "'; sleep 3) | LC_ALL=fr_FR.UTF-8 '" LINDAVO_SORT_PATH
-            "' -S 64K -T '" + (Work() / "tmp").string() + "' -o '" + (Work() / "ancien.txt").string() + "' & pid=$!\n"
-            "sleep 1\nkill -" + Signal + " $pid\nwait $pid\necho $? > '" + (Dir / "status").string() + "'\n";
+        const std::string Script = "set -m\n(cat '" + In.string()
+                                   + "'; sleep 3) | LC_ALL=fr_FR.UTF-8 '" LINDAVO_SORT_PATH "' -S 64K -T '"
+                                   + (Work() / "tmp").string() + "' -o '" + (Work() / "ancien.txt").string()
+                                   + "' & pid=$!\n"
+                                     "sleep 1\nkill -"
+                                   + Signal + " $pid\nwait $pid\necho $? > '" + (Dir / "status").string() + "'\n";
         std::ofstream(Dir / "signal.sh") << Script;
         std::system(("bash '" + (Dir / "signal.sh").string() + "'").c_str());
         EXPECT_NE(Slurp(Dir / "status"), "0\n") << Signal;
@@ -204,7 +214,7 @@ TEST_F(LindavoSortTest, SignalLeavesNothingBehind)
         std::set<std::string> Left;
         for (const auto& Entry : std::filesystem::directory_iterator(Work()))
             Left.insert(Entry.path().filename().string());
-        EXPECT_EQ(Left, (std::set<std::string> {"ancien.txt", "tmp"})) << Signal;
+        EXPECT_EQ(Left, (std::set<std::string>{"ancien.txt", "tmp"})) << Signal;
     }
 }
 
@@ -214,13 +224,14 @@ TEST_F(LindavoSortTest, SignalLeavesNothingBehind)
 TEST_F(LindavoSortTest, KeepsTheEnvironmentItWasGiven)
 {
     // Nothing of the pipeline holds the test's own output open once it ends.
-    const std::string Script = "sleep 5 2> /dev/null | env -u GLIBC_TUNABLES LINDAVO_MARK=1 '" LINDAVO_SORT_PATH "' > /dev/null 2>&1 & pid=$!\n"
-        "for try in $(seq 250); do\n"
-        "    case $(cat /proc/$pid/wchan) in *pipe_read*) break ;; esac\n"
-        "    sleep 0.02\n"
-        "done\n"
-        "tr '\\0' '\\n' < /proc/$pid/environ | grep -E '^(LINDAVO_MARK|GLIBC_TUNABLES)='\n"
-        "kill $pid\n";
+    const std::string Script = "sleep 5 2> /dev/null | env -u GLIBC_TUNABLES LINDAVO_MARK=1 '" LINDAVO_SORT_PATH
+                               "' > /dev/null 2>&1 & pid=$!\n"
+                               "for try in $(seq 250); do\n"
+                               "    case $(cat /proc/$pid/wchan) in *pipe_read*) break ;; esac\n"
+                               "    sleep 0.02\n"
+                               "done\n"
+                               "tr '\\0' '\\n' < /proc/$pid/environ | grep -E '^(LINDAVO_MARK|GLIBC_TUNABLES)='\n"
+                               "kill $pid\n";
     std::ofstream(Dir / "watch.sh") << Script;
     ASSERT_EQ(std::system(("sh '" + (Dir / "watch.sh").string() + "' > '" + (Dir / "seen").string() + "'").c_str()), 0);
     EXPECT_EQ(Slurp(Dir / "seen"), "LINDAVO_MARK=1\n");

@@ -44,13 +44,13 @@ protected:
 
     // Environment and Redirect are spliced into the shell command line.
     Outcome Run(const std::string& Input, const std::string& Args = "",
-                const std::string& Environment = "LC_ALL=fr_FR.UTF-8",
-                const std::string& Redirect = "", const std::filesystem::path& Folder = "/") const
+                const std::string& Environment = "LC_ALL=fr_FR.UTF-8", const std::string& Redirect = "",
+                const std::filesystem::path& Folder = "/") const
     {
         const std::filesystem::path In = WriteInput(Input);
-        const std::string Command = "cd '" + Folder.string() + "' && env -u LANG -u LC_COLLATE " + Environment + " '" LINDAVO_SORT_PATH "' " + Args
-            + " < '" + In.string() + "' > '" + (Dir / "out").string() + "' 2> '" + (Dir / "err").string() + "' "
-            + Redirect;
+        const std::string Command = "cd '" + Folder.string() + "' && env -u LANG -u LC_COLLATE " + Environment
+                                    + " '" LINDAVO_SORT_PATH "' " + Args + " < '" + In.string() + "' > '"
+                                    + (Dir / "out").string() + "' 2> '" + (Dir / "err").string() + "' " + Redirect;
         const int Raw = std::system(Command.c_str());
         return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, Slurp(Dir / "out"), Slurp(Dir / "err")};
     }
@@ -75,7 +75,6 @@ protected:
 
     std::filesystem::path Dir;
 };
-
 
 // ICU orders the emoji before the letters and NUL as a character of its own.
 inline const std::string NulAndAstralSorted("\xF0\x9F\x98\x80\r\na\r\nb\0x\r\n", 14);

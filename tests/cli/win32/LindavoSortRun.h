@@ -33,8 +33,7 @@ class LindavoSortTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Dir = std::filesystem::temp_directory_path()
-            / ("lindavo-sort-test-" + std::to_string(GetCurrentProcessId()));
+        Dir = std::filesystem::temp_directory_path() / ("lindavo-sort-test-" + std::to_string(GetCurrentProcessId()));
         std::filesystem::remove_all(Dir);
         std::filesystem::create_directories(Dir);
     }
@@ -80,21 +79,21 @@ protected:
                   const Streams& Given = {}) const
     {
         std::ofstream(Dir / "in", std::ios::binary) << Input;
-        SECURITY_ATTRIBUTES Inherit {sizeof Inherit, nullptr, TRUE};
-        const HANDLE In = CreateFileW((Dir / "in").c_str(), GENERIC_READ, FILE_SHARE_READ, &Inherit,
-                                      OPEN_EXISTING, 0, nullptr);
+        SECURITY_ATTRIBUTES Inherit{sizeof Inherit, nullptr, TRUE};
+        const HANDLE In =
+            CreateFileW((Dir / "in").c_str(), GENERIC_READ, FILE_SHARE_READ, &Inherit, OPEN_EXISTING, 0, nullptr);
         const HANDLE Out = CreateFileW((Dir / "out").c_str(), GENERIC_WRITE, 0, &Inherit, CREATE_ALWAYS, 0, nullptr);
         const HANDLE Err = CreateFileW((Dir / "err").c_str(), GENERIC_WRITE, 0, &Inherit, CREATE_ALWAYS, 0, nullptr);
-        STARTUPINFOW Startup {};
+        STARTUPINFOW Startup{};
         Startup.cb = sizeof Startup;
         Startup.dwFlags = STARTF_USESTDHANDLES;
         Startup.hStdInput = Given.Input.value_or(In);
         Startup.hStdOutput = Given.Output.value_or(Out);
         Startup.hStdError = Given.Error.value_or(Err);
         std::wstring Command = L"\"" + Program() + L"\"" + Arguments;
-        PROCESS_INFORMATION Process {};
-        const BOOL Started = CreateProcessW(nullptr, Command.data(), nullptr, nullptr, TRUE,
-                                            0, nullptr, Folder.c_str(), &Startup, &Process);
+        PROCESS_INFORMATION Process{};
+        const BOOL Started = CreateProcessW(nullptr, Command.data(), nullptr, nullptr, TRUE, 0, nullptr, Folder.c_str(),
+                                            &Startup, &Process);
         CloseHandle(In);
         CloseHandle(Out);
         CloseHandle(Err);

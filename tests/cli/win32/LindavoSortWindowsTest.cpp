@@ -41,7 +41,7 @@ TEST_F(LindavoSortTest, SaysWhatHappenedToItsStreams)
     EXPECT_EQ(NoInput.Status, 2);
     EXPECT_EQ(NoInput.Err, "lindavo-sort : entrée standard : fermée\n");
 
-    SECURITY_ATTRIBUTES Inherit {sizeof Inherit, nullptr, TRUE};
+    SECURITY_ATTRIBUTES Inherit{sizeof Inherit, nullptr, TRUE};
     HANDLE Reader = nullptr;
     HANDLE Writer = nullptr;
     ASSERT_TRUE(CreatePipe(&Reader, &Writer, &Inherit, 0));
@@ -59,13 +59,13 @@ TEST_F(LindavoSortTest, WritesTextAConsoleShows)
 {
     FreeConsole();
     ASSERT_TRUE(AllocConsole());
-    SECURITY_ATTRIBUTES Inherit {sizeof Inherit, nullptr, TRUE};
+    SECURITY_ATTRIBUTES Inherit{sizeof Inherit, nullptr, TRUE};
     const HANDLE Screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       &Inherit, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(Screen, INVALID_HANDLE_VALUE);
     EXPECT_EQ(Start("", L" --help", Dir, {.Output = Screen}).Status, 0);
     EXPECT_EQ(Start("", L" --vérsion", Dir, {.Error = Screen}).Status, 2);
-    CONSOLE_SCREEN_BUFFER_INFO Info {};
+    CONSOLE_SCREEN_BUFFER_INFO Info{};
     ASSERT_TRUE(GetConsoleScreenBufferInfo(Screen, &Info));
     std::wstring Shown(static_cast<std::size_t>(Info.dwSize.X) * Info.dwSize.Y, L' ');
     DWORD Read = 0;
@@ -82,13 +82,13 @@ TEST_F(LindavoSortTest, ReadsWhatIsTypedAtTheConsole)
 {
     FreeConsole();
     ASSERT_TRUE(AllocConsole());
-    SECURITY_ATTRIBUTES Inherit {sizeof Inherit, nullptr, TRUE};
+    SECURITY_ATTRIBUTES Inherit{sizeof Inherit, nullptr, TRUE};
     const HANDLE Keyboard = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                         &Inherit, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(Keyboard, INVALID_HANDLE_VALUE);
     std::vector<INPUT_RECORD> Keys;
     for (const wchar_t C : std::wstring(L"zèbre\r\u5217\u8868\rété\r\x1A\rignoré\r")) {
-        INPUT_RECORD Key {};
+        INPUT_RECORD Key{};
         Key.EventType = KEY_EVENT;
         Key.Event.KeyEvent.bKeyDown = TRUE;
         Key.Event.KeyEvent.wRepeatCount = 1;
@@ -114,8 +114,8 @@ TEST_F(LindavoSortTest, FailedReplaceKeepsTheOldFile)
     std::filesystem::create_directories(Work());
     std::ofstream(Work() / "ancien.txt", std::ios::binary) << "ancien contenu\n";
     std::ofstream(Work() / L"entrée.txt", std::ios::binary) << "b\na\n";
-    const HANDLE Held = CreateFileW((Work() / "ancien.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, 0, nullptr);
+    const HANDLE Held =
+        CreateFileW((Work() / "ancien.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(Held, INVALID_HANDLE_VALUE);
     const Outcome Result = RunWith({"-o", "ancien.txt", "entrée.txt"});
     CloseHandle(Held);
@@ -125,7 +125,7 @@ TEST_F(LindavoSortTest, FailedReplaceKeepsTheOldFile)
     std::set<std::wstring> Left;
     for (const auto& Entry : std::filesystem::directory_iterator(Work()))
         Left.insert(Entry.path().filename().wstring());
-    EXPECT_EQ(Left, (std::set<std::wstring> {L"ancien.txt", L"entrée.txt"}));
+    EXPECT_EQ(Left, (std::set<std::wstring>{L"ancien.txt", L"entrée.txt"}));
 }
 
 } // namespace

@@ -36,38 +36,24 @@ TEST_P(ScriptOrderTest, FirstBeforeSecond)
 // The neutral order: Latin, Greek, Cyrillic, Armenian, Georgian, Coptic, kana,
 // Hebrew, Arabic, the other scripts, Hangul, Han. Han last also shows that the
 // reordering did not overflow ICU's weights, which sorts Han first.
-INSTANTIATE_TEST_SUITE_P(Neutral, ScriptOrderTest, testing::Values(
-    ScriptCase {"fr_FR", u"מネ", u"מؤ"},
-    ScriptCase {"fr_FR", u"ネ", u"א"},
-    ScriptCase {"en_US", u"ネ", u"א"},
-    ScriptCase {"en_US", u"α", u"а"},
-    ScriptCase {"en_US", u"ա", u"ა"},
-    ScriptCase {"en_US", u"ⲁ", u"あ"},
-    ScriptCase {"en_US", u"ا", u"क"},
-    ScriptCase {"en_US", u"क", u"가"},
-    ScriptCase {"en_US", u"ㄅ", u"ㄱ"},
-    ScriptCase {"en_US", u"あ", u"ㄱ"},
-    ScriptCase {"en_US", u"가", u"一"},
-    ScriptCase {"en_US", u"z", u"一"}));
+INSTANTIATE_TEST_SUITE_P(Neutral, ScriptOrderTest,
+                         testing::Values(ScriptCase{"fr_FR", u"מネ", u"מؤ"}, ScriptCase{"fr_FR", u"ネ", u"א"},
+                                         ScriptCase{"en_US", u"ネ", u"א"}, ScriptCase{"en_US", u"α", u"а"},
+                                         ScriptCase{"en_US", u"ա", u"ა"}, ScriptCase{"en_US", u"ⲁ", u"あ"},
+                                         ScriptCase{"en_US", u"ا", u"क"}, ScriptCase{"en_US", u"क", u"가"},
+                                         ScriptCase{"en_US", u"ㄅ", u"ㄱ"}, ScriptCase{"en_US", u"あ", u"ㄱ"},
+                                         ScriptCase{"en_US", u"가", u"一"}, ScriptCase{"en_US", u"z", u"一"}));
 
 // Locales whose CLDR tailoring reorders scripts, which the platform does not.
-INSTANTIATE_TEST_SUITE_P(OwnReordering, ScriptOrderTest, testing::Values(
-    ScriptCase {"el_GR", u"a", u"α"},
-    ScriptCase {"el_GR", u"z", u"ω"},
-    ScriptCase {"ru_RU", u"z", u"я"},
-    ScriptCase {"ru_RU", u"α", u"а"},
-    ScriptCase {"ru_RU", u"ネ", u"א"},
-    ScriptCase {"bg_BG", u"z", u"а"},
-    ScriptCase {"uk_UA", u"z", u"а"},
-    ScriptCase {"hr_HR", u"α", u"а"},
-    ScriptCase {"ja_JP", u"α", u"あ"},
-    ScriptCase {"ja_JP", u"あ", u"一"},
-    ScriptCase {"el_GR", u"א", u"一"},
-    ScriptCase {"ko_KR", u"a", u"가"},
-    ScriptCase {"ko_KR", u"ア", u"가"},
-    ScriptCase {"ko_KR", u"א", u"가"},
-    ScriptCase {"ko_KR", u"z", u"一"},
-    ScriptCase {"zh_CN", u"a", u"一"},
-    ScriptCase {"zh_CN", u"ア", u"一"}));
+INSTANTIATE_TEST_SUITE_P(OwnReordering, ScriptOrderTest,
+                         testing::Values(ScriptCase{"el_GR", u"a", u"α"}, ScriptCase{"el_GR", u"z", u"ω"},
+                                         ScriptCase{"ru_RU", u"z", u"я"}, ScriptCase{"ru_RU", u"α", u"а"},
+                                         ScriptCase{"ru_RU", u"ネ", u"א"}, ScriptCase{"bg_BG", u"z", u"а"},
+                                         ScriptCase{"uk_UA", u"z", u"а"}, ScriptCase{"hr_HR", u"α", u"а"},
+                                         ScriptCase{"ja_JP", u"α", u"あ"}, ScriptCase{"ja_JP", u"あ", u"一"},
+                                         ScriptCase{"el_GR", u"א", u"一"}, ScriptCase{"ko_KR", u"a", u"가"},
+                                         ScriptCase{"ko_KR", u"ア", u"가"}, ScriptCase{"ko_KR", u"א", u"가"},
+                                         ScriptCase{"ko_KR", u"z", u"一"}, ScriptCase{"zh_CN", u"a", u"一"},
+                                         ScriptCase{"zh_CN", u"ア", u"一"}));
 
 } // namespace

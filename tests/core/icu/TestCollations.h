@@ -15,4 +15,3 @@ inline const lindavo::LineCollation& English()
     static const lindavo::LineCollation Collation("en_US");
     return Collation;
 }
-

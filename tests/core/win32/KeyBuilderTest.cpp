@@ -31,10 +31,11 @@ std::u16string OwnLetters(const std::wstring& Locale)
 {
     std::u16string Letters;
     const LCTYPE Names[] = {LOCALE_SNATIVELANGNAME, LOCALE_SNATIVECTRYNAME, LOCALE_SMONTHNAME1, LOCALE_SMONTHNAME2,
-                            LOCALE_SMONTHNAME3, LOCALE_SMONTHNAME4, LOCALE_SMONTHNAME5, LOCALE_SMONTHNAME6,
-                            LOCALE_SMONTHNAME7, LOCALE_SMONTHNAME8, LOCALE_SMONTHNAME9, LOCALE_SMONTHNAME10,
-                            LOCALE_SMONTHNAME11, LOCALE_SMONTHNAME12, LOCALE_SDAYNAME1, LOCALE_SDAYNAME2,
-                            LOCALE_SDAYNAME3, LOCALE_SDAYNAME4, LOCALE_SDAYNAME5, LOCALE_SDAYNAME6, LOCALE_SDAYNAME7};
+                            LOCALE_SMONTHNAME3,     LOCALE_SMONTHNAME4,     LOCALE_SMONTHNAME5, LOCALE_SMONTHNAME6,
+                            LOCALE_SMONTHNAME7,     LOCALE_SMONTHNAME8,     LOCALE_SMONTHNAME9, LOCALE_SMONTHNAME10,
+                            LOCALE_SMONTHNAME11,    LOCALE_SMONTHNAME12,    LOCALE_SDAYNAME1,   LOCALE_SDAYNAME2,
+                            LOCALE_SDAYNAME3,       LOCALE_SDAYNAME4,       LOCALE_SDAYNAME5,   LOCALE_SDAYNAME6,
+                            LOCALE_SDAYNAME7};
     for (const LCTYPE Name : Names) {
         wchar_t Text[128];
         const int Length = GetLocaleInfoEx(Locale.c_str(), Name, Text, 128);
@@ -76,10 +77,10 @@ std::vector<std::u16string> Lines(const std::u16string& Own, std::mt19937& Rando
 std::vector<std::uint8_t> PlatformKey(const std::wstring& Locale, const std::u16string& Line)
 {
     std::vector<std::uint8_t> Key(4096);
-    const int Written = LCMapStringEx(Locale.c_str(), LCMAP_SORTKEY | NORM_IGNORECASE,
-                                      reinterpret_cast<const wchar_t*>(Line.c_str()), static_cast<int>(Line.size()),
-                                      reinterpret_cast<wchar_t*>(Key.data()), static_cast<int>(Key.size()), nullptr,
-                                      nullptr, 0);
+    const int Written =
+        LCMapStringEx(Locale.c_str(), LCMAP_SORTKEY | NORM_IGNORECASE, reinterpret_cast<const wchar_t*>(Line.c_str()),
+                      static_cast<int>(Line.size()), reinterpret_cast<wchar_t*>(Key.data()),
+                      static_cast<int>(Key.size()), nullptr, nullptr, 0);
     Key.resize(Written > 0 ? static_cast<std::size_t>(Written) : 0);
     return Key;
 }
@@ -100,8 +101,8 @@ std::string Hex(const std::vector<std::uint8_t>& Bytes)
 // and Thai vowels, some Cyrillic and Arabic letters), and characters outside
 // the Basic Multilingual Plane that the Chinese orders weigh as one. Their
 // counts are printed; every other locale must give the platform's keys.
-const std::set<std::string, std::less<>> NotYetExact {"as", "bn", "bo", "dsb", "km", "lo", "or", "pa", "sah", "se",
-                                                      "si", "ta", "th", "ug", "uk", "ur", "x",  "zh"};
+const std::set<std::string, std::less<>> NotYetExact{"as", "bn", "bo", "dsb", "km", "lo", "or", "pa", "sah",
+                                                     "se", "si", "ta", "th",  "ug", "uk", "ur", "x",  "zh"};
 
 std::string Units(const std::u16string& Line)
 {

@@ -14,4 +14,3 @@ inline const lindavo::LineCollation& English()
 {
     return lindavo::LineCollation::User();
 }
-
