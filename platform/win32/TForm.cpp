@@ -125,7 +125,9 @@ void TForm::Show()
     }
     ShowWindow(Window, SW_SHOWNORMAL);
     UpdateWindow(Window);
-    if (const HWND First = GetNextDlgTabItem(Window, nullptr, FALSE))
+    if (ActiveControl)
+        SetFocus(ActiveControl->Handle());
+    else if (const HWND First = GetNextDlgTabItem(Window, nullptr, FALSE))
         SetFocus(First);
 }
 

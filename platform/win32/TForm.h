@@ -25,8 +25,12 @@ public:
     HWND Handle() const { return Window; }
     unsigned Dpi() const { return CurrentDpi; }
 
-    // Shows the window, centred on the screen the first time.
+    // Shows the window, centred on the screen the first time, with the focus
+    // on ActiveControl, or else on the first control in the focus order.
     void Show();
+
+    // The control that has the focus when the window first shows.
+    TControl* ActiveControl = nullptr;
 
     // Creates the component Layout describes, inside the component it names
     // as its parent (or the form), and keeps it.

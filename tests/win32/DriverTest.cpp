@@ -263,8 +263,7 @@ TEST_F(Program, EditingAreaPasteGivesWhatTheSystemsOwnPasteGives)
 TEST_F(Program, KeysReachTheEditingAreaRightAfterAButtonClick)
 {
     PutClipboardText(L"b\r\na\r\n");
-    Window->ClickWithMouse(Window->Memo());
-    ASSERT_EQ(Window->Focus(), Window->Memo());
+    ASSERT_EQ(Window->Focus(), Window->Memo()) << "the keys go to the text from the start";
     Window->TypeControlCharacter(L'x');
     Window->Click(L"Coller");
     EXPECT_EQ(Window->Focus(), Window->Memo());

@@ -155,7 +155,7 @@ TEST_F(Layout, TabGoesThroughTheButtonsThenTheMemoAndAround)
                              Form.Memo1->Handle(), Form.Button1->Handle()};
     Form.Show();
     HWND Current = GetNextDlgTabItem(Form.Handle(), nullptr, FALSE);
-    EXPECT_EQ(GetFocus(), Current) << "the first in the tab order has the focus at start";
+    EXPECT_EQ(GetFocus(), Form.Memo1->Handle()) << "the keys go to the text from the start";
     for (std::size_t I = 0; I + 1 < std::size(Expected); ++I) {
         EXPECT_EQ(Current, Expected[I]) << "step " << I;
         Current = GetNextDlgTabItem(Form.Handle(), Current, FALSE);

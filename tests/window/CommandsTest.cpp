@@ -235,13 +235,15 @@ struct KeysAfterClickCase {
 
 class KeysAfterClick : public Commands, public ::testing::WithParamInterface<KeysAfterClickCase> {};
 
-// A click leaves the focus in the editing area: the keys typed right after
-// it (Ctrl+Z, Ctrl+Y) reach the editing area, not the button.
+// The window starts with the focus in the editing area, and a click leaves
+// it there: the keys typed right after it (Ctrl+Z, Ctrl+Y) reach the editing
+// area, not the button.
 TEST_P(KeysAfterClick, ReachTheEditingArea)
 {
     const KeysAfterClickCase& C = GetParam();
+    // The window's own focus, as it starts: the editing area.
     QApplication::setActiveWindow(&Form);
-    Form.Memo1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Form.Memo1);
     SetMemoText(C.Before);
     Board->Text = u"collé\r\n"_s;
     ASSERT_EQ(Click(std::array{Form.Button1, Form.Button2, Form.Button3}[C.Button]), std::nullopt);

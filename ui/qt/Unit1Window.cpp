@@ -55,6 +55,9 @@ TForm1::TForm1(QWidget* Owner)
     Button2 = Layout->Button2;
     Button3 = Layout->Button3;
     FitCaption(*Label1, *Button1);
+    // The keys go to the text from the start, so that Ctrl+Z right after a
+    // click on a button undoes what it did; Tab still reaches the buttons.
+    Memo1->setFocus();
 }
 
 TForm1::~TForm1() = default;

@@ -30,4 +30,7 @@ TForm1::TForm1()
     Button1 = Find<TButton>(*this, L"Button1");
     Button2 = Find<TButton>(*this, L"Button2");
     Button3 = Find<TButton>(*this, L"Button3");
+    // The keys go to the text from the start, so that Ctrl+Z right after a
+    // click on a button undoes what it did; Tab still reaches the buttons.
+    ActiveControl = Memo1;
 }
