@@ -43,15 +43,17 @@ std::pair<const std::uint8_t*, std::size_t> SortKeyBuilder::Letter(std::u16strin
     if (Line.size() >= 2 && Index->Starts[Line[0]]) {
         // The sequences that start with the line's first two units; the
         // longest that the line holds first.
-        const auto Pairs =
-            std::ranges::equal_range(keys::Sequences(*Sort), std::pair(Line[0], Line[1]), {},
-                                     [](const keys::SequenceWeights& S) { return std::pair(S.Units[0], S.Units[1]); });
+        const std::span<const keys::SequenceWeights> All = keys::Sequences(*Sort);
+        const auto StartOf = [](const keys::SequenceWeights& S) { return std::pair(S.Units[0], S.Units[1]); };
+        const auto Wanted = std::pair(Line[0], Line[1]);
         const keys::SequenceWeights* Found = nullptr;
-        for (const keys::SequenceWeights& S : Pairs) {
-            if (S.Length == 3 && Line.size() >= 3 && S.Units[2] == Line[2])
-                return {keys::RecordAt(S.Record), 3};
-            if (S.Length == 2)
-                Found = &S;
+        for (auto S = std::partition_point(All.begin(), All.end(),
+                                           [&](const keys::SequenceWeights& E) { return StartOf(E) < Wanted; });
+             S != All.end() && StartOf(*S) == Wanted; ++S) {
+            if (S->Length == 3 && Line.size() >= 3 && S->Units[2] == Line[2])
+                return {keys::RecordAt(S->Record), 3};
+            if (S->Length == 2)
+                Found = &*S;
         }
         if (Found)
             return {keys::RecordAt(Found->Record), 2};
