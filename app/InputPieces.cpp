@@ -138,7 +138,7 @@ void ReadLines(TStringList& List, const Piece& Bytes)
         return;
     const auto Where = std::find_if(Bytes.Parts.rbegin(), Bytes.Parts.rend(),
                                     [&](const PiecePart& Part) { return Part.Start <= *InvalidAt; });
-    throw InvalidInput{Where->Name, Where->Offset + (*InvalidAt - Where->Start)};
+    throw InvalidInput{std::string(Where->Name), Where->Offset + (*InvalidAt - Where->Start)};
 }
 
 } // namespace lindavo

@@ -17,7 +17,8 @@ struct NamedFailure {
 
 // Text that is not UTF-8: the input and the offset of its first bad byte.
 struct InvalidInput {
-    std::string_view Name;
+    // A copy: the names it was read from are gone once the failure leaves the sort.
+    std::string Name;
     std::uint64_t Offset;
 };
 
